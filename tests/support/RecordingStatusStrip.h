@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "service/Notices.h"
+#include "service/StatusStrip.h"
+
+// Records every strip call in order, so a test can assert what the user was shown.
+class RecordingStatusStrip : public StatusStrip {
+ public:
+  struct Message {
+    std::string text;
+    int32_t durationMs;
+    bool block;
+  };
+  struct Progress {
+    int32_t total;
+    int32_t position;
+  };
+
+  void ShowStatusMessage(const std::string& text, int32_t durationMs, bool block) override;
+  void SetProgress(int32_t total, int32_t position) override;
+  void FlashActivity(bool fileTransfer) override;
+  void ShowWarningSign(bool visible) override;
+
+  std::vector<Message> messages;
+  std::vector<Progress> progress;
+  std::vector<bool> flashes;  // one entry per transaction: was it a file transfer
+  std::vector<bool> warningSign;
+};
+
+class RecordingNotices : public Notices {
+ public:
+  struct Box {
+    std::string text;
+    std::string caption;
+  };
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  void Beep(int frequencyHz, int durationMs) override;
+
+  std::vector<Box> boxes;
+  int beeps = 0;
+};
