@@ -65,6 +65,7 @@ bool FrameReceiver::Feed(uint8_t byte) {
         m_state = State::Idle;
         break;
       }
+      m_bHeaderSeen = true;
       m_byStatus = byte & 0xF0;
       m_nLength = byte & 0x03;
       m_byXor = byte;

@@ -58,6 +58,8 @@ class FrameReceiver {
   bool Feed(uint8_t byte);
 
   bool Ok() const { return m_bOk; }
+  // True once any header was accepted since construction.
+  bool HeaderSeen() const { return m_bHeaderSeen; }
   // High nibble of the last accepted header.
   uint8_t Status() const { return m_byStatus; }
   // Declared payload length of the last accepted header.
@@ -74,6 +76,7 @@ class FrameReceiver {
   State m_state = State::Idle;
   bool m_bStartPending = false;
   bool m_bOk = false;
+  bool m_bHeaderSeen = false;
   uint8_t m_byXor = 0;
   uint8_t m_byStatus = 0;
   int32_t m_nLength = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the configurator fixes once at start-up and never changes during a run.
+struct StartupValues {
+  std::string StartFolder;     // the current folder at start, no trailing separator
+  std::string FirmwareFolder;  // StartFolder + "/firmware/"
+  std::string LogFolder;       // the desktop folder, else StartFolder
+  bool ManufacturerMode = false;
+  bool AdvancedMode = false;
+  int LanguageIndex = 0;  // 0 EN, 1 FR, 2 IT, 3 DE, 4 PO, 5 ES
+};
+
+// Decides the values for a start in startFolder with the given desktop folder (none when
+// the desktop cannot be found). Reads marker files and pref.txt; writes nothing.
+StartupValues LoadStartupValues(const std::string& startFolder,
+                                const std::optional<std::string>& desktopFolder);
+
+// The language of pref.txt's first line: only its first two characters count, exactly.
+int LanguageFromPrefLine(const std::string& firstLine);

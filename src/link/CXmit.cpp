@@ -1,0 +1,129 @@
+#include "link/CXmit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "service/StatusStrip.h"
+
+CXmit::CXmit(Clock& clock) : m_abFrame(kMaxFrameBytes), m_clock(clock) {}
+
+void CXmit::PutFrameByte(uint8_t byte) {
+  m_abFrame[m_nFrameLen++] = byte;
+  if (byte == kStartByte) {
+    m_abFrame[m_nFrameLen++] = byte;
+  }
+  m_byFrameXor ^= byte;
+}
+
+void CXmit::BuildFrame(uint8_t code, const uint8_t* payload, size_t n) {
+  m_byFrameXor = 0;
+  m_abFrame[0] = kStartByte;
+  m_nFrameLen = 1;
+  PutHeaderAndLength(code, n, [this](uint8_t b) { PutFrameByte(b); });
+  for (size_t i = 0; i < n; ++i) {
+    PutFrameByte(payload[i]);
+  }
+  PutFrameByte(m_byFrameXor);
+  m_byFrameXor = 0;
+}
+
+void CXmit::WriteFrame() {
+  Trace("->", m_abFrame.data(), static_cast<size_t>(m_nFrameLen));
+  for (int32_t offset = 0; offset < m_nFrameLen;) {
+    const int32_t piece = std::min<int32_t>(kWritePiece, m_nFrameLen - offset);
+    // The receive step still runs after a failed write; the next attempt writes again.
+    if (!m_hPort->Write(m_abFrame.data() + offset, static_cast<size_t>(piece))) {
+      return;
+    }
+    offset += piece;
+  }
+}
+
+void CXmit::Drain() {
+  while (m_hPort->ReadByte() >= 0) {
+  }
+}
+
+bool CXmit::ReceiveReply(int timeoutMs) {
+  FrameReceiver receiver(FrameReceiver::Accept::Replies, m_abReply.data(), m_abReply.size());
+  m_received.clear();
+  const int64_t start = m_clock.NowMs();
+  int64_t beforeRead = start;
+  bool done = false;
+  bool ok = false;
+  while (!done && beforeRead < start + timeoutMs) {
+    beforeRead = m_clock.NowMs();
+    const int byte = m_hPort->ReadByte();
+    if (byte < 0) {
+      continue;
+    }
+    m_received.push_back(static_cast<uint8_t>(byte));
+    done = receiver.Feed(static_cast<uint8_t>(byte));
+    // Status and length follow the receiver from its first accepted header on, so a
+    // reply cut short leaves its partial state behind as the callers expect.
+    if (receiver.HeaderSeen()) {
+      m_byReplyStatus = receiver.Status();
+      m_nReplyLen = receiver.Length();
+    }
+    ok = done && receiver.Ok();
+  }
+  Trace("<-", m_received.data(), m_received.size());
+  return ok;
+}
+
+bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int timeoutMs) {
+  if (!m_hPort) {
+    m_bLinkFailed = true;
+    m_bTransferLamp = false;
+    return false;
+  }
+  if (n > kMaxPayload) {
+    // No frame can carry it; refuse rather than send a cut request.
+    m_bTransferLamp = false;
+    return false;
+  }
+  if (m_pStrip) {
+    m_pStrip->FlashActivity(m_bTransferLamp);
+  }
+  Drain();
+  BuildFrame(code, payload, n);
+  bool ok = false;
+  for (int attempt = 0; attempt < kAttempts && !ok; ++attempt) {
+    WriteFrame();
+    ok = ReceiveReply(timeoutMs);
+  }
+  if (!ok) {
+    m_bLinkFailed = true;
+  }
+  m_bTransferLamp = false;
+  if (m_byReplyStatus == kStatusRefused) {
+    return false;
+  }
+  return ok;
+}
+
+bool CXmit::SendBulkBlock(uint32_t offset, const uint8_t* data, uint16_t n) {
+  m_bTransferLamp = true;
+  std::vector<uint8_t> payload;
+  payload.reserve(n + 4u);
+  payload.push_back(0x01);
+  payload.push_back(static_cast<uint8_t>(offset >> 16));
+  payload.push_back(static_cast<uint8_t>(offset >> 8));
+  payload.push_back(static_cast<uint8_t>(offset));
+  payload.insert(payload.end(), data, data + n);
+  return SendCommand(0xC0, payload.data(), payload.size(), 5000);
+}
+
+void CXmit::Trace(const char* direction, const uint8_t* bytes, size_t n) const {
+  if (!m_trace) {
+    return;
+  }
+  std::string line = direction;
+  char hex[4];
+  for (size_t i = 0; i < n; ++i) {
+    std::snprintf(hex, sizeof hex, " %02X", bytes[i]);
+    line += hex;
+  }
+  m_trace(line);
+}

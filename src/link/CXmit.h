@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "link/FrameCodec.h"
+#include "platform/Clock.h"
+#include "platform/SerialPort.h"
+
+class StatusStrip;
+
+// The one link to the box: synchronous request/reply transactions over the open port.
+// A transaction drains stale input, sends the request frame, waits for one reply frame and
+// sends the same frame once more when no valid reply came. Only one transaction runs at a
+// time; callers read m_abReply / m_nReplyLen right after a true result.
+class CXmit {
+ public:
+  static constexpr size_t kReplyCapacity = 4096;
+  static constexpr int kAttempts = 2;
+  static constexpr size_t kWritePiece = 400;
+
+  // Every frame in hex, one line per frame, when a trace sink is set.
+  using TraceSink = std::function<void(std::string_view line)>;
+
+  explicit CXmit(Clock& clock = SystemClock());
+  virtual ~CXmit() = default;
+  CXmit(const CXmit&) = delete;
+  CXmit& operator=(const CXmit&) = delete;
+
+  // Sends command code (0x10..0xD0) with n payload bytes (payload may be null when n is 0)
+  // and waits up to timeoutMs per attempt. True when an accepted reply arrived; a refused
+  // reply gives false without latching a link failure.
+  bool SendCommand(uint8_t code, const uint8_t* payload, size_t n, int timeoutMs);
+  // Command 0xC0 sub-operation 1: a firmware block at a 24-bit big-endian offset, 5000 ms.
+  bool SendBulkBlock(uint32_t offset, const uint8_t* data, uint16_t n);
+
+  // Appends one byte to the request frame, doubled when it is the start byte.
+  void PutFrameByte(uint8_t byte);
+  // Writes the request frame in pieces of at most kWritePiece bytes; stops at a failing piece.
+  void WriteFrame();
+  // Waits up to timeoutMs for one reply frame; true when one with a good checksum arrived.
+  bool ReceiveReply(int timeoutMs);
+
+  void SetStatusStrip(StatusStrip* strip) { m_pStrip = strip; }
+  void SetTrace(TraceSink trace) { m_trace = std::move(trace); }
+
+  std::unique_ptr<SerialPort> m_hPort;
+  uint8_t m_byReplyStatus = 0;
+  std::array<uint8_t, kReplyCapacity> m_abReply{};
+  int32_t m_nReplyLen = 0;
+  bool m_bTransferLamp = false;
+  bool m_bLinkFailed = false;
+
+  // The request frame. Sized for the largest payload with every byte doubled, so no
+  // request can run past it.
+  std::vector<uint8_t> m_abFrame;
+  int32_t m_nFrameLen = 0;
+  uint8_t m_byFrameXor = 0;
+
+ private:
+  void Drain();
+  void BuildFrame(uint8_t code, const uint8_t* payload, size_t n);
+  void Trace(const char* direction, const uint8_t* bytes, size_t n) const;
+
+  Clock& m_clock;
+  StatusStrip* m_pStrip = nullptr;
+  TraceSink m_trace;
+  std::vector<uint8_t> m_received;  // raw bytes of one receive step, kept only for the trace
+};

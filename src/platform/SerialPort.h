@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// One open serial line as the link sees it.
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  // Waits about one millisecond for a byte; returns it, or -1 on silence or failure.
+  virtual int ReadByte() = 0;
+  // One synchronous write of all n bytes; false when the line refused it.
+  virtual bool Write(const uint8_t* data, size_t n) = 0;
+};
+
+enum class PortOpenError { None, Missing, Permission, Busy, NotATerminal, Other };
+
+struct PortOpenResult {
+  std::unique_ptr<SerialPort> port;  // null unless error is None
+  PortOpenError error = PortOpenError::None;
+  int systemError = 0;  // errno of the failing call
+};
+
+// Opens path for exclusive use at 115200 baud, 8 data bits, no parity, one stop bit, raw.
+// A port held by another program (lock or exclusive mode) gives Busy.
+PortOpenResult OpenSerialPort(const std::string& path);
+
+// A short reason for the user, e.g. "busy (held by another program)".
+std::string DescribePortOpenError(PortOpenError error, int systemError);

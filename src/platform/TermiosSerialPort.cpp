@@ -1,0 +1,150 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/SerialPort.h"
+
+namespace {
+
+constexpr int kReadWaitMs = 1;
+
+class TermiosSerialPort : public SerialPort {
+ public:
+  explicit TermiosSerialPort(int fd) : m_fd(fd) {}
+  ~TermiosSerialPort() override {
+    ioctl(m_fd, TIOCNXCL);
+    close(m_fd);
+  }
+
+  int ReadByte() override {
+    pollfd pfd{m_fd, POLLIN, 0};
+    const int ready = poll(&pfd, 1, kReadWaitMs);
+    if (ready <= 0) {
+      return -1;
+    }
+    uint8_t byte = 0;
+    if ((pfd.revents & POLLIN) && read(m_fd, &byte, 1) == 1) {
+      return byte;
+    }
+    // A hung-up line reports at once; keep the caller's pace of one wait per read.
+    poll(nullptr, 0, kReadWaitMs);
+    return -1;
+  }
+
+  bool Write(const uint8_t* data, size_t n) override {
+    size_t done = 0;
+    while (done < n) {
+      const ssize_t w = write(m_fd, data + done, n - done);
+      if (w < 0 && errno == EINTR) {
+        continue;
+      }
+      if (w <= 0) {
+        return false;
+      }
+      done += static_cast<size_t>(w);
+    }
+    return true;
+  }
+
+ private:
+  int m_fd;
+};
+
+PortOpenError ClassifyOpenErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return PortOpenError::Missing;
+    case EACCES:
+    case EPERM:
+      return PortOpenError::Permission;
+    case EBUSY:
+      return PortOpenError::Busy;
+    default:
+      return PortOpenError::Other;
+  }
+}
+
+PortOpenResult Failure(PortOpenError error, int err, int fd) {
+  if (fd >= 0) {
+    close(fd);
+  }
+  PortOpenResult result;
+  result.error = error;
+  result.systemError = err;
+  return result;
+}
+
+// Raw 8N1 at 115200; the hardware flow-control setting is kept as the port reports it.
+bool ApplyLineSettings(int fd) {
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) {
+    return false;
+  }
+  const tcflag_t hardwareFlow = tio.c_cflag & CRTSCTS;
+  cfmakeraw(&tio);
+  tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  tio.c_cflag |= CS8 | CREAD | CLOCAL | hardwareFlow;
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  cfsetispeed(&tio, B115200);
+  cfsetospeed(&tio, B115200);
+  return tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+}  // namespace
+
+PortOpenResult OpenSerialPort(const std::string& path) {
+  // Non-blocking open so a line without carrier cannot hold us; reads poll anyway.
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    return Failure(ClassifyOpenErrno(err), err, -1);
+  }
+  if (!isatty(fd)) {
+    return Failure(PortOpenError::NotATerminal, ENOTTY, fd);
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    return Failure(err == EWOULDBLOCK ? PortOpenError::Busy : PortOpenError::Other, err, fd);
+  }
+  if (ioctl(fd, TIOCEXCL) != 0) {
+    const int err = errno;
+    return Failure(PortOpenError::Other, err, fd);
+  }
+  // Writes are synchronous, as the link expects.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!ApplyLineSettings(fd)) {
+    const int err = errno;
+    ioctl(fd, TIOCNXCL);
+    return Failure(PortOpenError::NotATerminal, err, fd);
+  }
+  PortOpenResult result;
+  result.port = std::make_unique<TermiosSerialPort>(fd);
+  return result;
+}
+
+std::string DescribePortOpenError(PortOpenError error, int systemError) {
+  switch (error) {
+    case PortOpenError::None:
+      return "available";
+    case PortOpenError::Missing:
+      return "no such device";
+    case PortOpenError::Permission:
+      return "permission denied (the user must be in the dialout group)";
+    case PortOpenError::Busy:
+      return "busy (held by another program)";
+    case PortOpenError::NotATerminal:
+      return "not a serial port";
+    case PortOpenError::Other:
+      break;
+  }
+  return std::string("cannot open: ") + std::strerror(systemError);
+}
