@@ -1,0 +1,268 @@
+#include "lang/Labels.h"
+
+// Each label id lists English, French, Italian, German, Polish, Spanish. Trailing spaces belong
+// to the texts: label 3 is shown with a release number right after it.
+const char* const LabelTable[kLabelCount * kLanguageCount] = {
+    // 0
+    "Waiting connection...",
+    "Attente connection...",
+    "Attesa connessione...",
+    "Warte auf Verbindung...",
+    "Oczekujące połączenie...",
+    "Atendiendo conexion...",
+    // 1
+    "Hardware connected",
+    "Matériel connecté",
+    "Hardware connesso",
+    "Hardware vebunden",
+    "Urządzenie podłączone",
+    "Unidad conectada",
+    // 2
+    "Configuration Error",
+    "Erreur Configuration",
+    "Errore di configurazione",
+    "Konfigurationsfehler",
+    "Błąd konfiguracji",
+    "Error de configuracion",
+    // 3
+    "upgrade to release ",
+    "mise à jour en version ",
+    "Upgrade disponibile ",
+    "Upgrade verfügbar ",
+    "Dostępna wersja oprog. ",
+    "Actualizar a la version ",
+    // 4
+    "write error !",
+    "erreur écriture !",
+    "Errore di scrittura !",
+    "Schreibfehler !",
+    "Błąd zapisu !",
+    "Error de copia !",
+    // 5
+    "verification error !",
+    "erreur vérification !",
+    "Errore di verfica !",
+    "Prüfungsfehler !",
+    "Błąd weryfikacji !",
+    "Compruebe error !",
+    // 6
+    "verifying...",
+    "vérification...",
+    "verifica...",
+    "Überprüfung...",
+    "weryffikacja...",
+    "Comprobar...",
+    // 7
+    "Rebooting...",
+    "Redémarrage...",
+    "Riavvio...",
+    "Neustart...",
+    "Ponowny start...",
+    "Reiniciar...",
+    // 8
+    "Freq. (kHz) :",
+    "Fréq. (kHz) :",
+    "Freq. (kHz) :",
+    "Freq. (kHz) :",
+    "Czest. (khz):",
+    "Frec. (khz) :",
+    // 9
+    "TS Id. :",
+    "TS Id. :",
+    "TS Id. :",
+    "TS. Id. :",
+    "TS. Id. :",
+    "TS Id. :",
+    // 10
+    "Mode :",
+    "Mode :",
+    "Modo :",
+    "Modus :",
+    "Tryb :",
+    "Moda :",
+    // 11
+    "Const. :",
+    "Const. :",
+    "Const. :",
+    "Konst. :",
+    "Konst. :",
+    "Const. :",
+    // 12
+    "Bandwidth :",
+    "L. Bande :",
+    "Banda :",
+    "Bandbreite :",
+    "Pasmo :",
+    "Banda :",
+    // 13
+    "F.E.C. :",
+    "F.E.C. :",
+    "F.E.C. :",
+    "F.E.C. :",
+    "F.E.C. :",
+    "F.E.C. :",
+    // 14
+    "Guard Int. :",
+    "Int. Garde :",
+    "Int. guardia :",
+    "Guard Int. :",
+    "G. Interwal :",
+    "Int. Guarde :",
+    // 15
+    "Level Att. :",
+    "Niveau Att. :",
+    "Att. Livello :",
+    "Pegelsteller :",
+    "TLum. :",
+    "Att. nivel :",
+    // 16
+    "Network",
+    "Réseau",
+    "Rete",
+    "Netzwerk",
+    "Sieć",
+    "Red",
+    // 17
+    "Original Id. :",
+    "Original Id. :",
+    "Original Id. :",
+    "Original Id. :",
+    "Original Id. :",
+    "Original Id. :",
+    // 18
+    "Id. :",
+    "Id. :",
+    "Id. :",
+    "Id. :",
+    "Id. :",
+    "Id. :",
+    // 19
+    "Name :",
+    "Nom :",
+    "Nome :",
+    "Name :",
+    "Nazwa :",
+    "Nombre :",
+    // 20
+    "Service",
+    "Programme",
+    "Programma",
+    "Service",
+    "Program",
+    "Programa :",
+    // 21
+    "Id. LCN :",
+    "LCN Id. :",
+    "LCN Id. :",
+    "LCN Id. :",
+    "LCN Id. :",
+    "LCN Id. :",
+    // 22
+    "LCN :",
+    "LCN :",
+    "LCN :",
+    "LCN :",
+    "LCN :",
+    "LCN :",
+    // 23
+    "HD LCN :",
+    "HD LCN :",
+    "HD LCN :",
+    "HD LCN :",
+    "HD LCN :",
+    "HD LCN :",
+    // 24
+    "PMT PID :",
+    "PMT PID :",
+    "PMT PID :",
+    "PMT PID :",
+    "PMT PID :",
+    "PMT PID :",
+    // 25
+    "Video PID:",
+    "Vidéo PID :",
+    "Video PID :",
+    "Video PID :",
+    "Video PID :",
+    "Video PID :",
+    // 26
+    "Audio PID :",
+    "Audio PID :",
+    "Audio PID :",
+    "Audio PID :",
+    "Audio PID :",
+    "Audio PID :",
+    // 27
+    "Sym. Rate :",
+    "Débit Sym. :",
+    "Sym. Rate :",
+    "Sym. Rate :",
+    "Szykosc symb. :",
+    "Sym. Rate :",
+    // 28
+    "Address :",
+    "Adresse :",
+    "Indirizzo :",
+    "Adresse :",
+    "Adres :",
+    "Direccion :",
+    // 29
+    "Port :",
+    "Port :",
+    "Port :",
+    "Port :",
+    "Port :",
+    "Puerto :",
+    // 30
+    "1/2 frame",
+    "1/2 trame",
+    "1/2 Frame",
+    "1/2 bild",
+    "1/2 Ramek",
+    "1/2 marco",
+    // 31
+    "HDMI-PCM Volume :",
+    "Volume HDMI-PCM :",
+    "Volume HDMI-PCM :",
+    "HDMI-PCM volumen :",
+    "Wart. audio HDMI-PCM :",
+    "HDMI-PCM volumen :",
+    // 32
+    "Allow VBR",
+    "Autor. VBR",
+    "Autor. VBR",
+    "Ermacht. VBR",
+    "Autor. VBR",
+    "Autor. VBR",
+    // 33
+    "Name :",
+    "Nom :",
+    "Nome :",
+    "Name :",
+    "Nazwa :",
+    "Nombre :",
+    // 34
+    "Text :",
+    "Texte :",
+    "Testo :",
+    "Text :",
+    "Tekst :",
+    "Texto :",
+    // 35: Polish has no text of its own; it shows the English warning, because an empty
+    // strip while an image is being written would leave the user without the one text that
+    // says not to switch the box off.
+    "WAIT. DO NOT POWER OFF...",
+    "ATTENDRE. Ne pas mettre hors tension...",
+    "ATTENDERE. Non spegnere l'unità...",
+    "WARTEN. Das gerät nicht vomnets nehmen...",
+    "WAIT. DO NOT POWER OFF...",
+    "ESPERE. No desconecte el equipo de la corriente...",
+};
+
+std::string GetLabel(int languageIndex, int labelId) {
+  if (languageIndex < 0 || languageIndex >= kLanguageCount || labelId < 0 ||
+      labelId >= kLabelCount) {
+    return {};
+  }
+  return LabelTable[labelId * kLanguageCount + languageIndex];
+}
