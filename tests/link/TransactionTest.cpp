@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "link/CXmit.h"
+#include "support/FakeClock.h"
+#include "support/Hex.h"
+#include "support/RecordingStatusStrip.h"
+#include "support/ScriptedPort.h"
+
+namespace {
+
+// A link on an in-memory port with a fake clock; the port is reachable for scripting.
+class TransactionTest : public ::testing::Test {
+ protected:
+  TransactionTest() {
+    auto port = std::make_unique<ScriptedPort>(clock);
+    this->port = port.get();
+    link.m_hPort = std::move(port);
+    link.SetStatusStrip(&strip);
+  }
+
+  bool Identify() { return link.SendCommand(0x10, nullptr, 0, 500); }
+  std::vector<uint8_t> Reply() const {
+    return {link.m_abReply.begin(), link.m_abReply.begin() + link.m_nReplyLen};
+  }
+
+  FakeClock clock;
+  CXmit link{clock};
+  ScriptedPort* port;
+  RecordingStatusStrip strip;
+};
+
+struct ReceiveCase {
+  const char* why;
+  std::vector<uint8_t> answer;
+  bool accepted;
+  std::vector<uint8_t> payload;  // checked when accepted
+};
+
+const ReceiveCase kReceiveCases[] = {
+    {"plain reply", Hex("02 F4 04 8E 0C 00 05 77"), true, Hex("8E 0C 00 05")},
+    {"garbage without 02 before the reply", Hex("55 AA 10 FF 02 F4 04 8E 0C 00 05 77"), true,
+     Hex("8E 0C 00 05")},
+    {"lone 02 in the payload restarts the frame", Hex("02 F4 04 8E 02 F2 8E 0C 70"), true,
+     Hex("8E 0C")},
+    {"02 02 while idle starts nothing", Hex("02 02 F0 F0"), false, {}},
+    {"echoed request ignored up to the next lone 02", Hex("02 10 10 02 F2 8E 0C 70"), true,
+     Hex("8E 0C")},
+    {"bit 3 with zero lengths goes to the checksum", Hex("02 F8 00 00 F8"), true, {}},
+    {"bad checksum", Hex("02 F2 8E 0C 00"), false, {}},
+    {"doubled 02 in payload is one byte", Hex("02 F3 01 02 02 03 F3"), true, Hex("01 02 03")},
+};
+
+TEST_F(TransactionTest, ReceiverCases) {
+  for (const auto& c : kReceiveCases) {
+    SCOPED_TRACE(c.why);
+    port->Answer(c.answer);
+    port->Answer(std::nullopt);  // a second attempt, if any, meets silence
+    link.m_bLinkFailed = false;
+    EXPECT_EQ(Identify(), c.accepted);
+    EXPECT_EQ(link.m_bLinkFailed, !c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(Reply(), c.payload);
+    }
+    port->answers.clear();
+    port->input.clear();
+  }
+}
+
+TEST_F(TransactionTest, RefusedReplyIsFalseWithoutLinkFailure) {
+  port->Answer(Hex("02 E0 E0"));
+  EXPECT_FALSE(Identify());
+  EXPECT_FALSE(link.m_bLinkFailed);
+  EXPECT_EQ(port->requests.size(), 1u) << "a refusal is a valid reply: no second attempt";
+}
+
+TEST_F(TransactionTest, RefusalPayloadIsLeftInTheReplyBuffer) {
+  port->Answer(Hex("02 E1 07 E6"));
+  EXPECT_FALSE(Identify());
+  EXPECT_EQ(Reply(), Hex("07"));
+}
+
+TEST_F(TransactionTest, SilentBoxFailsAfterTwoAttemptsAndLatches) {
+  const int64_t start = clock.now;
+  EXPECT_FALSE(Identify());
+  EXPECT_TRUE(link.m_bLinkFailed);
+  EXPECT_EQ(port->requests.size(), 2u);
+  EXPECT_NEAR(clock.now - start, 1000, 10);
+}
+
+TEST_F(TransactionTest, SecondAttemptRepeatsTheSameFrameAndCanSucceed) {
+  port->Answer(std::nullopt);
+  port->Answer(Hex("02 F0 F0"));
+  EXPECT_TRUE(Identify());
+  EXPECT_FALSE(link.m_bLinkFailed);
+  EXPECT_EQ(port->written, Hex("02 10 10 02 10 10"));
+}
+
+TEST_F(TransactionTest, StaleInputIsDrainedBeforeTheRequest) {
+  port->input = {0x02, 0xF0, 0xF0};  // a stale reply that must not be taken
+  port->Answer(Hex("02 F1 33 C2"));
+  EXPECT_TRUE(Identify());
+  EXPECT_EQ(Reply(), Hex("33"));
+}
+
+TEST_F(TransactionTest, NoPortFailsAtOnce) {
+  link.m_hPort.reset();
+  link.m_bTransferLamp = true;
+  const int64_t start = clock.now;
+  EXPECT_FALSE(Identify());
+  EXPECT_TRUE(link.m_bLinkFailed);
+  EXPECT_FALSE(link.m_bTransferLamp);
+  EXPECT_EQ(clock.now, start);
+  EXPECT_TRUE(strip.flashes.empty());
+}
+
+TEST_F(TransactionTest, ActivityFlashesOncePerTransactionWithTheLampFlag) {
+  port->Answer(std::nullopt);
+  port->Answer(Hex("02 F0 F0"));
+  link.m_bTransferLamp = true;
+  EXPECT_TRUE(link.SendCommand(0x50, Hex("01 02 03").data(), 3, 500));
+  EXPECT_FALSE(link.m_bTransferLamp);
+  port->Answer(Hex("02 F0 F0"));
+  EXPECT_TRUE(Identify());
+  EXPECT_EQ(strip.flashes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TransactionTest, WritesInPiecesOfAtMost400Bytes) {
+  port->Answer(Hex("02 F0 F0"));
+  const std::vector<uint8_t> payload(1000, 0x41);
+  EXPECT_TRUE(link.SendCommand(0x50, payload.data(), payload.size(), 500));
+  const size_t frameLen = 1 + 1 + 2 + 1000 + 1;
+  EXPECT_EQ(port->writeSizes, (std::vector<size_t>{400, 400, frameLen - 800}));
+  ASSERT_EQ(port->requests.size(), 1u);
+  EXPECT_EQ(port->requests[0], payload);
+}
+
+TEST_F(TransactionTest, FailedWriteSkipsTheRestAndTheSecondAttemptWritesAgain) {
+  port->failWritesFrom = 0;
+  EXPECT_FALSE(Identify());
+  EXPECT_EQ(port->writeSizes.size(), 2u);
+  EXPECT_TRUE(link.m_bLinkFailed);
+}
+
+TEST_F(TransactionTest, OversizedReplyIsNeverStoredPastTheBuffer) {
+  // Declares 5000 bytes: more than the reply buffer holds.
+  std::vector<uint8_t> wire = Hex("02 F8 13 88");
+  wire.insert(wire.end(), 5000, 0x55);
+  wire.push_back(0xF8 ^ 0x13 ^ 0x88);
+  port->Answer(wire);
+  EXPECT_FALSE(Identify());
+  EXPECT_TRUE(link.m_bLinkFailed);
+  EXPECT_LE(link.m_nReplyLen, static_cast<int32_t>(CXmit::kReplyCapacity));
+}
+
+TEST_F(TransactionTest, FullReplyBufferIsAccepted) {
+  std::vector<uint8_t> payload(CXmit::kReplyCapacity, 0x02);
+  port->Answer(EncodeFrame(0xF0, payload));
+  EXPECT_TRUE(Identify());
+  EXPECT_EQ(Reply(), payload);
+}
+
+TEST_F(TransactionTest, LargestBulkBlockFullOf02GoesOutWhole) {
+  port->Answer(Hex("02 F0 F0"));
+  const std::vector<uint8_t> data(2048, 0x02);
+  EXPECT_TRUE(link.SendBulkBlock(0x123456, data.data(), static_cast<uint16_t>(data.size())));
+  ASSERT_EQ(port->requests.size(), 1u);
+  EXPECT_EQ(port->requestCodes[0], 0xC0);
+  std::vector<uint8_t> expected = Hex("01 12 34 56");
+  expected.insert(expected.end(), data.begin(), data.end());
+  EXPECT_EQ(port->requests[0], expected);
+  EXPECT_EQ(port->written, EncodeFrame(0xC0, expected));
+  EXPECT_EQ(strip.flashes, (std::vector<bool>{true}));
+}
+
+TEST_F(TransactionTest, BulkOffsetDropsTheTopByte) {
+  port->Answer(Hex("02 F0 F0"));
+  const uint8_t data[] = {0xAA};
+  EXPECT_TRUE(link.SendBulkBlock(0xFF010203, data, 1));
+  EXPECT_EQ(port->requests[0], Hex("01 01 02 03 AA"));
+}
+
+TEST_F(TransactionTest, TraceShowsEveryFrameInHex) {
+  std::vector<std::string> lines;
+  link.SetTrace([&](std::string_view line) { lines.emplace_back(line); });
+  port->Answer(Hex("02 F0 F0"));
+  EXPECT_TRUE(Identify());
+  EXPECT_EQ(lines, (std::vector<std::string>{"-> 02 10 10", "<- 02 F0 F0"}));
+}
+
+}  // namespace
