@@ -13,7 +13,9 @@ struct WireCase {
   std::vector<uint8_t> wire;
 };
 
-std::vector<uint8_t> Filled(size_t n, uint8_t value) { return std::vector<uint8_t>(n, value); }
+std::vector<uint8_t> Filled(size_t n, uint8_t value) {
+  return std::vector<uint8_t>(n, value);
+}
 
 std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -76,8 +78,8 @@ TEST(FrameCodecTest, FourHeaderFormsByLength) {
   const struct {
     size_t n;
     std::vector<uint8_t> head;
-  } kForms[] = {{3, Hex("02 33")}, {4, Hex("02 34 04")}, {255, Hex("02 34 FF")},
-                {256, Hex("02 38 01 00")}};
+  } kForms[] = {
+      {3, Hex("02 33")}, {4, Hex("02 34 04")}, {255, Hex("02 34 FF")}, {256, Hex("02 38 01 00")}};
   for (const auto& form : kForms) {
     SCOPED_TRACE(form.n);
     const auto wire = EncodeFrame(0x30, Filled(form.n, 0x11));

@@ -9,12 +9,18 @@ void RecordingStatusStrip::SetProgress(int32_t total, int32_t position) {
   progress.push_back({total, position});
 }
 
-void RecordingStatusStrip::FlashActivity(bool fileTransfer) { flashes.push_back(fileTransfer); }
+void RecordingStatusStrip::FlashActivity(bool fileTransfer) {
+  flashes.push_back(fileTransfer);
+}
 
-void RecordingStatusStrip::ShowWarningSign(bool visible) { warningSign.push_back(visible); }
+void RecordingStatusStrip::ShowWarningSign(bool visible) {
+  warningSign.push_back(visible);
+}
 
 void RecordingNotices::MessageBox(const std::string& text, const std::string& caption) {
   boxes.push_back({text, caption});
 }
 
-void RecordingNotices::Beep(int, int) { ++beeps; }
+void RecordingNotices::Beep(int, int) {
+  ++beeps;
+}

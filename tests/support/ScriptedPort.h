@@ -22,13 +22,13 @@ class ScriptedPort : public SerialPort {
   // Scripts the answer to the next request; std::nullopt stays silent.
   void Answer(std::optional<std::vector<uint8_t>> wire) { answers.push_back(std::move(wire)); }
 
-  std::deque<uint8_t> input;                    // bytes waiting to be read
+  std::deque<uint8_t> input;  // bytes waiting to be read
   std::deque<std::optional<std::vector<uint8_t>>> answers;
-  std::vector<uint8_t> written;                 // every byte written, in order
-  std::vector<size_t> writeSizes;               // size of each write call
-  std::vector<std::vector<uint8_t>> requests;   // payloads of the complete request frames
-  std::vector<uint8_t> requestCodes;            // their command codes
-  int failWritesFrom = -1;                      // write call index from which writes fail
+  std::vector<uint8_t> written;                // every byte written, in order
+  std::vector<size_t> writeSizes;              // size of each write call
+  std::vector<std::vector<uint8_t>> requests;  // payloads of the complete request frames
+  std::vector<uint8_t> requestCodes;           // their command codes
+  int failWritesFrom = -1;                     // write call index from which writes fail
 
  private:
   FakeClock& m_clock;

@@ -14,7 +14,8 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return m_path; }
   // Writes content to a file below the folder, creating sub-folders; returns its path.
-  std::filesystem::path WriteFile(const std::string& relativePath, const std::string& content) const;
+  std::filesystem::path WriteFile(const std::string& relativePath,
+                                  const std::string& content) const;
 
  private:
   std::filesystem::path m_path;

@@ -1,0 +1,36 @@
+#include "cli/CliContext.h"
+
+#include <iostream>
+
+#include "platform/PortList.h"
+
+void PrintError(const std::string& text) {
+  std::cerr << "velmora-cli: " << text << std::endl;
+}
+
+bool CliContext::Connect() {
+  if (trace) {
+    link.SetTrace([](std::string_view line) { std::cerr << line << '\n'; });
+  }
+  const std::vector<std::string> candidates = CandidatePorts(ports);
+  std::string lastOpened;
+  PortSource source{[&] { return candidates; },
+                    [&](const std::string& path) {
+                      lastOpened = path;
+                      return OpenSerialPort(path);
+                    }};
+  std::vector<PortProblem> problems;
+  if (OpenLink(link, identity, source, &problems)) {
+    connectedPort = lastOpened;
+    return true;
+  }
+  std::string text = "no box found";
+  if (candidates.empty()) {
+    text += " (no USB serial port present; give one with --port PATH)";
+  }
+  for (const auto& problem : problems) {
+    text += "; " + problem.path + ": " + DescribePortOpenError(problem.error, problem.systemError);
+  }
+  PrintError(text);
+  return false;
+}

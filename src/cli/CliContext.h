@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/CXmit.h"
+#include "link/Identify.h"
+
+// Exit codes of velmora-cli.
+constexpr int kExitDone = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoBox = 3;
+
+// What every command shares: the ports given, the trace switch and, once connected, the link.
+struct CliContext {
+  std::vector<std::string> ports;  // explicit --port values; empty means discovery
+  bool trace = false;
+  CXmit link;
+  BoxIdentity identity;
+  std::string connectedPort;  // the port the box answered on
+
+  // Finds and identifies the box; on failure prints one line on stderr and returns false.
+  bool Connect();
+};
+
+// One line "velmora-cli: <text>" on stderr.
+void PrintError(const std::string& text);

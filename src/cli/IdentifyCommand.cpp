@@ -1,0 +1,24 @@
+#include "cli/IdentifyCommand.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+int RunIdentifyCommand(CliContext& context, bool json) {
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  const BoxIdentity& id = context.identity;
+  if (json) {
+    nlohmann::json out = {{"port", context.connectedPort},
+                          {"model", id.ModelCode},
+                          {"firmware", id.FirmwareVersion},
+                          {"hardware", id.HardwareVersion}};
+    std::cout << out.dump(2) << std::endl;
+  } else {
+    std::cout << "port     " << context.connectedPort << "\n"
+              << "model    " << int{id.ModelCode} << "\n"
+              << "firmware " << int{id.FirmwareVersion} << "\n"
+              << "hardware " << int{id.HardwareVersion} << std::endl;
+  }
+  return kExitDone;
+}

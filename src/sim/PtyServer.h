@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+class BoxModel;
+
+// Serves a box model on the master side of a pseudo-terminal; the configurator opens the
+// slave side like any serial port. The slave may be opened and closed any number of times.
+class PtyServer {
+ public:
+  PtyServer() = default;
+  ~PtyServer();
+  PtyServer(const PtyServer&) = delete;
+  PtyServer& operator=(const PtyServer&) = delete;
+
+  // Creates the terminal pair; false when the system has none to give.
+  bool Open();
+  // The path a client opens, e.g. /dev/pts/3.
+  const std::string& SlavePath() const { return m_slavePath; }
+  // Answers requests until stop becomes true.
+  void Serve(BoxModel& box, const std::atomic<bool>& stop);
+
+ private:
+  bool FlushPending(const std::atomic<bool>& stop);
+
+  int m_master = -1;
+  std::string m_slavePath;
+  std::string m_pending;
+};

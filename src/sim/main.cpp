@@ -1,0 +1,76 @@
+// velmora-boxsim: a simulated box on a pseudo-terminal. Prints the terminal's path on its
+// first line, then answers until it is stopped.
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <iostream>
+
+#include "sim/BoxModel.h"
+#include "sim/PtyServer.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) {
+  g_stop = true;
+}
+
+std::vector<uint8_t> ParseHexBytes(const std::string& text) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Simulated box on a pseudo-terminal"};
+  SimOptions options;
+  int model = options.modelCode;
+  int firmware = options.firmwareVersion;
+  int hardware = options.hardwareVersion;
+  std::vector<int> refused;
+  std::string noise;
+  app.add_option("--model", model, "model code")->check(CLI::Range(0, 255));
+  app.add_option("--fw", firmware, "firmware version")->check(CLI::Range(0, 255));
+  app.add_option("--hw", hardware, "hardware version")->check(CLI::Range(0, 255));
+  app.add_option("--identify-length", options.identifyLength, "bytes of the identify reply")
+      ->check(CLI::Range(2, 4));
+  app.add_option("--silent-after", options.silentAfter, "stop answering after N requests");
+  app.add_option("--refuse", refused, "refuse this command code (e.g. 0x40)")
+      ->check(CLI::Range(0, 255));
+  app.add_option("--noise", noise, "hex bytes sent before every reply, e.g. 55AA")
+      ->check([](const std::string& s) {
+        return s.size() % 2 == 0 &&
+                       s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos
+                   ? std::string()
+                   : std::string("an even number of hex digits");
+      });
+  app.add_flag("--echo", options.echo, "send every request back before its reply");
+  app.add_option("--transcript", options.transcriptPath, "write every request to this file");
+  CLI11_PARSE(app, argc, argv);
+
+  options.modelCode = static_cast<uint8_t>(model);
+  options.firmwareVersion = static_cast<uint8_t>(firmware);
+  options.hardwareVersion = static_cast<uint8_t>(hardware);
+  for (int code : refused) {
+    options.refusedCodes.insert(static_cast<uint8_t>(code & 0xF0));
+  }
+  options.noise = ParseHexBytes(noise);
+
+  PtyServer server;
+  if (!server.Open()) {
+    std::cerr << "velmora-boxsim: cannot create a pseudo-terminal\n";
+    return 1;
+  }
+  signal(SIGINT, OnSignal);
+  signal(SIGTERM, OnSignal);
+  std::cout << server.SlavePath() << std::endl;
+  BoxModel box(options);
+  server.Serve(box, g_stop);
+  return 0;
+}
