@@ -12,7 +12,7 @@ TEST(Utf16Test, RoundTripsAcrossPlanes) {
       {"", u""},
       {"abc", u"abc"},
       {"\xC3\xA9", u"\u00E9"},
-      {"\xC5\x81\xC3\xB3d\xC5\xBA", u"\u0141\u00F3d\u017A"},
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", u"\u0141\u00F3d\u017A"},
       {"\xE2\x82\xAC", u"\u20AC"},
       {"\xF0\x9F\x93\xBA", u"\U0001F4FA"},
   };

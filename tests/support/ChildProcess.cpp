@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 extern char** environ;
@@ -53,9 +54,12 @@ pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
 
 }  // namespace
 
+// The programs are built next to the test programs unless CTest says otherwise.
 std::string BinaryPath(const std::string& name) {
-  const char* dir = std::getenv("VELMORA_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/" + name;
+  if (const char* dir = std::getenv("VELMORA_BIN_DIR")) {
+    return std::string(dir) + "/" + name;
+  }
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argv) {
