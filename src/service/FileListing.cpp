@@ -1,0 +1,33 @@
+#include "service/FileListing.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) {
+    return false;
+  }
+  return std::equal(
+      ending.begin(), ending.end(), name.end() - ending.size(),
+      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesWithExtension(const std::filesystem::path& folder,
+                                                std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && EndsWithIgnoringCase(name, extension)) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
