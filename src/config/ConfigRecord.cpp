@@ -1,0 +1,44 @@
+#include "config/ConfigRecord.h"
+
+#include "config/ModelRules.h"
+#include "config/ParseSteps.h"
+#include "config/RecordLayouts.h"
+#include "config/RecordReader.h"
+#include "config/RecordWriter.h"
+
+bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out) {
+  if (length > kMaxRecordBytes) {
+    return false;
+  }
+  DeviceConfig received = out;
+  ResetPlayFields(received);
+  RecordReader reader(bytes, length);
+  const bool multiMode = UsesMultiModeLayout(modelCode);
+  if (multiMode) {
+    MultiModeLayout(reader, received);
+  } else {
+    TerrestrialLayout(reader, received, modelCode);
+  }
+  if (!reader.Ok()) {
+    return false;
+  }
+  if (!multiMode) {
+    ApplyTerrestrialDefaults(received);
+  }
+  ClampReceivedValues(received);
+  out = std::move(received);
+  return true;
+}
+
+std::vector<uint8_t> EncodeConfigRecord(const DeviceConfig& config, uint8_t modelCode) {
+  RecordWriter writer;
+  if (UsesMultiModeLayout(modelCode)) {
+    MultiModeLayout(writer, config);
+  } else {
+    TerrestrialLayout(writer, config, modelCode);
+  }
+  if (!writer.Ok() || writer.Size() > kMaxRecordBytes) {
+    return {};
+  }
+  return writer.TakeBytes();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "config/DeviceConfig.h"
+
+// The configuration record of commands 0x50 and 0x70 and of configuration files. The layout
+// is chosen by the model code alone: the record carries no marker of its own.
+
+// Takes a received record of `length` bytes into `out`: the fields it carries, the
+// terrestrial defaults and the clamps; fields the layout does not carry keep their values.
+// A record that cannot be taken whole is refused (false) and `out` is left untouched: one
+// over kMaxRecordBytes, one that ends inside a field that must be there (any field before
+// the optional tail, or a field cut in its middle), or one with more schedule entries than
+// a configuration holds. Bytes after the last field the layout knows are ignored.
+bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out);
+
+// The record for `config` in the model's layout, with every optional field. The values are
+// written as held; the corrections of a write are PrepareConfigForWrite's. Empty when the
+// record cannot be built within kMaxRecordBytes or ScheduleCount lies outside 0..10, so
+// that nothing partial is ever sent or saved.
+std::vector<uint8_t> EncodeConfigRecord(const DeviceConfig& config, uint8_t modelCode);

@@ -1,0 +1,41 @@
+#include "config/ModelRules.h"
+
+#include "service/Notices.h"
+
+namespace {
+
+constexpr uint8_t kFirstScheduleModel = 131;
+constexpr uint8_t kLastScheduleModel = 143;
+
+bool IsScheduleModelCode(uint8_t modelCode) {
+  return modelCode >= kFirstScheduleModel && modelCode <= kLastScheduleModel;
+}
+
+}  // namespace
+
+bool IsKnownModelCode(uint8_t modelCode) {
+  return modelCode == kMultiModeModel || modelCode == kModelWithoutSchedule ||
+         IsScheduleModelCode(modelCode);
+}
+
+bool UsesMultiModeLayout(uint8_t modelCode) {
+  return modelCode == kMultiModeModel;
+}
+
+int ProgramCountOf(uint8_t modelCode) {
+  return modelCode == kTwoProgramModel ? 2 : 1;
+}
+
+bool HasSchedulePart(uint8_t modelCode) {
+  return modelCode != kMultiModeModel && modelCode != kModelWithoutSchedule;
+}
+
+bool HasAutoModeByte(uint8_t modelCode) {
+  return HasSchedulePart(modelCode);
+}
+
+void NoticeIfUnknownModel(uint8_t modelCode, Notices& notices) {
+  if (!IsKnownModelCode(modelCode)) {
+    notices.MessageBox("UNDEFINED VALUE", "ERROR");
+  }
+}

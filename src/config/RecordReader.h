@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reads a received record field by field, little-endian, never past its length. A field
+// that does not fit whole marks the reader failed; from then on every read is a no-op that
+// yields 0 or leaves the text alone, so a layout can be read straight through and judged
+// once at the end.
+class RecordReader {
+ public:
+  RecordReader(const uint8_t* bytes, size_t length) : m_pBytes(bytes), m_nLength(length) {}
+
+  template <typename T>
+  void U8(T& field) {
+    field = static_cast<T>(Take(1));
+  }
+  template <typename T>
+  void U16(T& field) {
+    field = static_cast<T>(Take(2));
+  }
+  template <typename T>
+  void U32(T& field) {
+    field = static_cast<T>(Take(4));
+  }
+  void Text(std::string& field);
+
+  // Optional fields are present while a byte remains; otherwise they take their absent value.
+  bool HasMore() const { return !m_bFailed && m_nPosition < m_nLength; }
+  template <typename T>
+  void OptionalU8(T& field, int32_t absent) {
+    if (HasMore()) {
+      U8(field);
+    } else {
+      field = static_cast<T>(absent);
+    }
+  }
+  void OptionalText(std::string& field);
+
+  // A layout rule refuses what it read (a count beyond what the record may hold).
+  void Fail() { m_bFailed = true; }
+  bool Ok() const { return !m_bFailed; }
+  size_t Position() const { return m_nPosition; }
+
+ private:
+  uint32_t Take(size_t width);
+
+  const uint8_t* m_pBytes;
+  size_t m_nLength;
+  size_t m_nPosition = 0;
+  bool m_bFailed = false;
+};

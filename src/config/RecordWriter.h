@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes a record field by field, little-endian, each number as the low bits of its wire
+// width (so -1 in a one-byte field becomes 0xFF). It offers the same calls as RecordReader,
+// so one layout description serves both directions; every optional field is written.
+class RecordWriter {
+ public:
+  template <typename T>
+  void U8(const T& field) {
+    Put(static_cast<uint32_t>(field), 1);
+  }
+  template <typename T>
+  void U16(const T& field) {
+    Put(static_cast<uint32_t>(field), 2);
+  }
+  template <typename T>
+  void U32(const T& field) {
+    Put(static_cast<uint32_t>(field), 4);
+  }
+  void Text(const std::string& field);
+
+  bool HasMore() const { return true; }
+  template <typename T>
+  void OptionalU8(const T& field, int32_t /*absent*/) {
+    U8(field);
+  }
+  void OptionalText(const std::string& field) { Text(field); }
+
+  // A layout rule refuses the value it was about to write.
+  void Fail() { m_bFailed = true; }
+  bool Ok() const { return !m_bFailed; }
+  std::vector<uint8_t> TakeBytes() { return std::move(m_abBytes); }
+  size_t Size() const { return m_abBytes.size(); }
+
+ private:
+  void Put(uint32_t value, size_t width);
+
+  std::vector<uint8_t> m_abBytes;
+  bool m_bFailed = false;
+};
