@@ -23,8 +23,8 @@ class BackgroundBox {
   void Stop();
 
   const std::string& Path() const { return m_server.SlavePath(); }
-  // Valid after Start; only read it from another thread after Stop.
-  const BoxModel& Box() const { return *m_box; }
+  // Valid after Start; only read it from another thread after Stop, except SetUnplugged.
+  BoxModel& Box() { return *m_box; }
 
  private:
   PtyServer m_server;

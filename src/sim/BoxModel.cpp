@@ -30,7 +30,7 @@ void BoxModel::OnRequest(std::vector<uint8_t>& out) {
   const std::vector<uint8_t> payload(m_payload.begin(), m_payload.begin() + m_reader.Length());
   Record(code, payload);
   ++m_nRequests;
-  if (m_options.silentAfter >= 0 && m_nRequests > m_options.silentAfter) {
+  if (m_bUnplugged || (m_options.silentAfter >= 0 && m_nRequests > m_options.silentAfter)) {
     return;
   }
   const std::optional<Reply> reply = Answer(code, payload);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -32,6 +33,8 @@ class BoxModel {
   std::vector<uint8_t> Receive(const uint8_t* data, size_t n);
 
   int RequestCount() const { return m_nRequests; }
+  // Pulls the plug (true) or puts it back (false); safe from any thread.
+  void SetUnplugged(bool unplugged) { m_bUnplugged = unplugged; }
 
  private:
   struct Reply {
@@ -48,5 +51,6 @@ class BoxModel {
   std::vector<uint8_t> m_payload;
   FrameReceiver m_reader;
   int m_nRequests = 0;
+  std::atomic<bool> m_bUnplugged{false};
   std::ofstream m_transcript;
 };

@@ -13,8 +13,18 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
+BoxModel* g_box = nullptr;
+
 void OnSignal(int) {
   g_stop = true;
+}
+// SIGUSR1 pulls the plug, SIGUSR2 puts it back: a box that stops answering and returns.
+// The flag is a lock-free atomic, so setting it from a signal handler is safe.
+void OnUnplug(int) {
+  g_box->SetUnplugged(true);
+}
+void OnReplug(int) {
+  g_box->SetUnplugged(false);
 }
 
 std::vector<uint8_t> ParseHexBytes(const std::string& text) {
@@ -67,10 +77,13 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-boxsim: cannot create a pseudo-terminal\n";
     return 1;
   }
+  BoxModel box(options);
+  g_box = &box;
   signal(SIGINT, OnSignal);
   signal(SIGTERM, OnSignal);
+  signal(SIGUSR1, OnUnplug);
+  signal(SIGUSR2, OnReplug);
   std::cout << server.SlavePath() << std::endl;
-  BoxModel box(options);
   server.Serve(box, g_stop);
   return 0;
 }
