@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "support/RecordingStatusStrip.h"
@@ -126,7 +127,8 @@ TEST_F(SelectFirmwareImageTest, NameWithoutDigestFailsTheCheck) {
   const FirmwareImage result = Select("PX-47");
   EXPECT_EQ(result.release, 0);
   ASSERT_EQ(m_notices.boxes.size(), 1u);
-  EXPECT_EQ(m_notices.boxes[0].text.rfind("MD5 Error" + kFirst.md5, 0), 0u);
+  // Whatever stands before ".bin" is taken as the expected digest.
+  EXPECT_EQ(m_notices.boxes[0].text, "MD5 Error" + kFirst.md5 + "PX-47_12");
 }
 
 TEST_F(SelectFirmwareImageTest, Release99IsAcceptedWithoutAMatchingDigest) {
