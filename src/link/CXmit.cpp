@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "link/CommandCodes.h"
 #include "service/StatusStrip.h"
 
 CXmit::CXmit(Clock& clock) : m_abFrame(kMaxFrameBytes), m_clock(clock) {}
@@ -107,12 +108,12 @@ bool CXmit::SendBulkBlock(uint32_t offset, const uint8_t* data, uint16_t n) {
   m_bTransferLamp = true;
   std::vector<uint8_t> payload;
   payload.reserve(n + 4u);
-  payload.push_back(0x01);
+  payload.push_back(kFirmwareBlock);
   payload.push_back(static_cast<uint8_t>(offset >> 16));
   payload.push_back(static_cast<uint8_t>(offset >> 8));
   payload.push_back(static_cast<uint8_t>(offset));
   payload.insert(payload.end(), data, data + n);
-  return SendCommand(0xC0, payload.data(), payload.size(), 5000);
+  return SendCommand(kCmdBlockFirmware, payload.data(), payload.size(), kFirmwareBlockTimeoutMs);
 }
 
 void CXmit::Trace(const char* direction, const uint8_t* bytes, size_t n) const {

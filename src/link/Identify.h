@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/CXmit.h"
+#include "link/CommandCodes.h"
 #include "platform/SerialPort.h"
 
 // What the box told about itself in its last acceptable identify reply.
@@ -14,9 +15,6 @@ struct BoxIdentity {
   uint8_t FirmwareVersion = 0;
   uint8_t HardwareVersion = 0;  // 0 when the reply had fewer than 4 bytes
 };
-
-constexpr uint8_t kCmdIdentify = 0x10;
-constexpr int kIdentifyTimeoutMs = 500;
 
 // 121, 128 and 131 to 143.
 bool IsAcceptedModelCode(uint8_t code);

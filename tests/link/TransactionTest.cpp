@@ -1,32 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "link/CXmit.h"
-#include "support/FakeClock.h"
 #include "support/Hex.h"
-#include "support/RecordingStatusStrip.h"
-#include "support/ScriptedPort.h"
+#include "support/ScriptedLink.h"
 
 namespace {
 
-// A link on an in-memory port with a fake clock; the port is reachable for scripting.
-class TransactionTest : public ::testing::Test {
+class TransactionTest : public ::testing::Test, protected ScriptedLink {
  protected:
-  TransactionTest() {
-    auto port = std::make_unique<ScriptedPort>(clock);
-    this->port = port.get();
-    link.m_hPort = std::move(port);
-    link.SetStatusStrip(&strip);
-  }
-
   bool Identify() { return link.SendCommand(0x10, nullptr, 0, 500); }
   std::vector<uint8_t> Reply() const {
     return {link.m_abReply.begin(), link.m_abReply.begin() + link.m_nReplyLen};
   }
-
-  FakeClock clock;
-  CXmit link{clock};
-  ScriptedPort* port;
-  RecordingStatusStrip strip;
 };
 
 struct ReceiveCase {

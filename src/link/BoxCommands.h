@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "link/CXmit.h"
+
+class Notices;
+
+// Text commands carry at most this many bytes of payload.
+constexpr size_t kTextPayloadCapacity = 256;
+
+// Narrow text: the low byte of each UTF-16 code unit of text, then a 0. Writes into buffer
+// and returns the byte count including the 0, or 0 when it would not fit in capacity (the
+// text is refused rather than cut).
+size_t ToNarrowText(const std::string& text, uint8_t* buffer, size_t capacity);
+
+// Opens a box file for reading: its size, or -1 when the request failed or the path is
+// too long to send.
+int32_t OpenBoxFileRead(CXmit& link, const std::string& boxPath);
+bool OpenBoxFileWrite(CXmit& link, const std::string& boxPath);
+bool SelectArea(CXmit& link, uint16_t area);
+// Writes count bytes at the selected area's current position (at most kAreaDataMax).
+bool WriteAreaData(CXmit& link, const uint8_t* data, uint16_t count);
+bool CommitArea(CXmit& link);
+bool RunShellCommand(CXmit& link, const std::string& commandLine);
+
+// What a memory area holds.
+enum class AreaPurpose { Logo, HardwareVersion, Firmware };
+
+// The area number for a purpose on a model. Codes outside the table show "UNDEFINED VALUE"
+// and give area 928.
+uint16_t AreaNumber(AreaPurpose purpose, uint8_t modelCode, Notices& notices);
+
+// The hardware image area: 620 on model 142, 0 on every other model.
+uint16_t HardwareImageArea(uint8_t modelCode);
+
+struct BoxClock {
+  int year;   // e.g. 2024
+  int month;  // 1 to 12
+  int day;
+  int hour;  // 0 to 23
+  int minute;
+  int second;
+};
+
+// The 8-byte payload of the set-clock command: 0, year (16-bit), month, day, hour, minute,
+// second.
+std::array<uint8_t, 8> ClockPayload(const BoxClock& clock);
+bool SetBoxClock(CXmit& link, const BoxClock& clock);
