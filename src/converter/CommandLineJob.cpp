@@ -1,0 +1,77 @@
+#include "converter/CommandLineJob.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "converter/LogFollower.h"
+
+namespace {
+
+// The converter's messages carry line breaks meant for the window's log view; on a terminal
+// each message starts on a fresh line of its own.
+std::string AsTerminalLines(const std::string& message) {
+  std::string lines;
+  for (const char c : message) {
+    if (c == '\r' || (c == '\n' && lines.empty())) {
+      continue;
+    }
+    lines += c;
+  }
+  return lines;
+}
+
+class ConsoleJobHost : public JobHost {
+ public:
+  explicit ConsoleJobHost(std::ostream& out) : m_out(out) {}
+
+  // ffmpeg's own text stays in its log file, which a failed job keeps.
+  void ShowLogText(const std::string&) override {}
+  void ShowMessage(const std::string& text) override {
+    m_out << AsTerminalLines(text) << std::endl;
+  }
+  void ClearLog() override {}
+  void SetStatusLine(const std::string& text) override { m_out << text << std::endl; }
+  void SetProgressRange(int) override {}
+  void SetProgressPosition(int) override {}
+  void ArmTimer(int id, int ms) override { m_pending = PendingTimer{id, ms}; }
+
+  // Waits for the armed timer and returns its id; nothing when no timer is armed.
+  std::optional<int> WaitForTimer() {
+    if (!m_pending) {
+      return std::nullopt;
+    }
+    const PendingTimer due = *m_pending;
+    m_pending.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(due.ms));
+    return due.id;
+  }
+
+ private:
+  struct PendingTimer {
+    int id;
+    int ms;
+  };
+  std::ostream& m_out;
+  std::optional<PendingTimer> m_pending;
+};
+
+}  // namespace
+
+int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
+  ConsoleJobHost host(out);
+  CLogFollower follower(host);
+  std::optional<StartedJob> job = StartConversion(request, host);
+  if (!job) {
+    return 1;
+  }
+  follower.Begin(std::move(*job));
+  // The job ends by arming the form check, which has no meaning without a window.
+  while (const std::optional<int> id = host.WaitForTimer()) {
+    if (*id == kFormCheckTimer) {
+      break;
+    }
+    follower.OnTimer(*id);
+  }
+  return follower.LastOutcome() == CLogFollower::Outcome::Succeeded ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "converter/JobHost.h"
+#include "converter/WorkFolder.h"
+#include "platform/ProcessStart.h"
+
+// One press of CONVERT: the form's texts and where to look for ffmpeg.
+struct JobRequest {
+  std::string source;
+  std::string destination;
+  int bitRate = 0;  // kb/s, from BitRateTable
+  std::string startDir;
+  std::string searchPath;  // the PATH to look for ffmpeg on when the start-up folder has none
+};
+
+// A job whose script is running.
+struct StartedJob {
+  JobPaths paths;
+  ChildProcess script;
+};
+
+// Finds ffmpeg, writes the script into the work folder (replacing an older one) and starts it
+// with sh in a session of its own at raised priority, without waiting for it. On a failure the
+// host is told why and nothing is returned: ffmpeg not found, the script not writable, sh not
+// startable.
+std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& host);
+
+inline constexpr const char* kCannotCreateScript = "\r\nCannot create script !";

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole seconds of a "hh:mm:ss.cc" text: the two characters at 0, 3 and 6 are hours, minutes
+// and seconds, each read as a decimal integer (leading blanks skipped, optional sign, digits
+// up to the first other character, 0 without digits or past the end). Hundredths are ignored.
+int ParseSeconds(std::string_view text);
+
+// The 11 characters after "Duration: " at the line's first "Duration:" (fewer when the line
+// ends sooner); nothing when the line holds none.
+std::optional<std::string> FindDurationText(std::string_view line);
+
+// The 11 characters after the line's first "time=" (fewer when the line ends sooner); nothing
+// when the line holds none. Later updates on the same line are not looked at.
+std::optional<std::string> FindTimeText(std::string_view line);

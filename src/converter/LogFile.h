@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Reads a file that another process is still writing. The file is opened without locking it,
+// so the writer goes on undisturbed; each read returns what was added since the last one.
+class LogFile {
+ public:
+  LogFile() = default;
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // Opens path for reading, closing any file open before. False when it cannot be opened.
+  bool Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return m_fd >= 0; }
+  // Everything written since the last read; empty when nothing was added. A read error is
+  // taken as nothing added: the job then ends as a silent one does.
+  std::string ReadAdded();
+
+ private:
+  int m_fd = -1;
+};

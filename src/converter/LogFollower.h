@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "converter/ConversionStart.h"
+#include "converter/JobHost.h"
+#include "converter/LogFile.h"
+#include "converter/LogLines.h"
+#include "platform/ProcessStart.h"
+
+// Follows a started job through ffmpeg's log on timers 1 (open the log) and 2 (read it): shows
+// what was added, moves the status line and progress bar from the "Duration:" and "time="
+// values, and ends the job once the log has been silent for eleven ticks and the script has
+// ended. A script that exits with status 0 is a success: script and log are deleted and the
+// view shows "Conversion OK". Any other end keeps the view and the log file and says why.
+class CLogFollower {
+ public:
+  enum class Outcome { None, Running, Succeeded, Failed };
+
+  explicit CLogFollower(JobHost& host) : m_host(host) {}
+
+  // Takes over a job whose script has just started; the log is first looked for 200 ms later.
+  void Begin(StartedJob job);
+  // Handles a tick of timer kLogOpenTimer or kLogReadTimer.
+  void OnTimer(int id);
+
+  bool IsFollowing() const { return m_outcome == Outcome::Running; }
+  Outcome LastOutcome() const { return m_outcome; }
+  // The running script's process id, or -1 without a job.
+  pid_t ScriptPid() const { return m_script ? m_script->Pid() : -1; }
+
+ private:
+  void OpenLog();
+  void ReadLog();
+  void HandleLine(const std::string& line);
+  void EndJob(const ProcessEnd& end);
+
+  JobHost& m_host;
+  std::string m_strLogPath;
+  std::string m_strScriptPath;
+  // Kept from job to job: a job without a "Duration:" line shows the previous one's.
+  std::string m_strDuration;
+  std::string m_strTime;
+  LogFile m_logFile;
+  LogLines m_lines;
+  // Failed open attempts while opening, then read ticks in a row without new text.
+  int m_nTicks = 0;
+  std::optional<ChildProcess> m_script;
+  Outcome m_outcome = Outcome::None;
+};
+
+inline constexpr const char* kCannotOpenLog =
+    "\n\nError during conversion\r\nCan not open log file !";
+inline constexpr const char* kConversionOk = "Conversion OK";
+
+// The line that ends a failed job.
+std::string ConversionFailedMessage(const ProcessEnd& end, const std::string& logPath);

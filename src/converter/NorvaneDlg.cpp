@@ -1,0 +1,167 @@
+#include "converter/NorvaneDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "converter/BitRate.h"
+#include "converter/FormCheck.h"
+#include "converter/NorvaneIcon.h"
+
+namespace {
+
+constexpr int kFirstFormCheckMs = 100;
+constexpr int kFormCheckPeriodMs = 250;
+constexpr const char* kMakersMark = "by the Velmora team";
+
+std::string Utf8Of(const wxString& text) {
+  return std::string(text.utf8_str());
+}
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CNorvaneDlg, wxDialog)
+  EVT_BUTTON(kIdBrowseSource, CNorvaneDlg::OnBrowseSource)
+  EVT_BUTTON(kIdBrowseDestination, CNorvaneDlg::OnBrowseDestination)
+  EVT_BUTTON(kIdConvert, CNorvaneDlg::OnConvert)
+  EVT_TIMER(wxID_ANY, CNorvaneDlg::OnTimer)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    CNorvaneDlg::CNorvaneDlg(wxWindow* parent, std::string startDir, PathChooser choosePath)
+    : wxDialog(parent, wxID_ANY, "Norvane", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_strStartDir(std::move(startDir)),
+      m_choosePath(std::move(choosePath)),
+      m_controls(CreateNorvaneControls(*this)),
+      m_follower(*this) {
+  for (size_t id = 0; id < m_timers.size(); ++id) {
+    m_timers[id].SetOwner(this, static_cast<int>(id));
+  }
+  // QUIT closes the window, as the close box and the Escape key do.
+  SetEscapeId(kIdQuit);
+  SetIcons(MakeNorvaneIcons());
+  SetTitle(wxString::Format("Norvane %d.%d %s", 1, 1, kMakersMark));
+  ArmTimer(kFormCheckTimer, kFirstFormCheckMs);
+  CentreOnScreen();
+}
+
+void CNorvaneDlg::AppendLog(const wxString& text, bool lineBreak) {
+  wxTextCtrl* view = m_controls.logView;
+  view->SetDefaultStyle(wxTextAttr(*wxWHITE, *wxBLACK));
+  view->WriteText(text);
+  if (lineBreak) {
+    view->WriteText("\n");
+  }
+  view->SetFocus();
+  view->SetInsertionPointEnd();
+  view->ShowPosition(view->GetLastPosition());
+}
+
+void CNorvaneDlg::HandleTimer(int id) {
+  if (id < 0 || static_cast<size_t>(id) >= m_timers.size()) {
+    return;
+  }
+  m_timers[static_cast<size_t>(id)].Stop();
+  if (id == kFormCheckTimer) {
+    CheckForm();
+    return;
+  }
+  if (id == kLogOpenTimer) {
+    SetJobButtonsEnabled(false);
+  }
+  m_follower.OnTimer(id);
+}
+
+void CNorvaneDlg::OnTimer(wxTimerEvent& event) {
+  HandleTimer(event.GetId());
+}
+
+void CNorvaneDlg::CheckForm() {
+  m_controls.quit->Enable();
+  m_controls.convert->Enable(IsFormComplete(Utf8Of(m_controls.source->GetValue()),
+                                            Utf8Of(m_controls.destination->GetValue())));
+  ArmTimer(kFormCheckTimer, kFormCheckPeriodMs);
+}
+
+void CNorvaneDlg::SetJobButtonsEnabled(bool enabled) {
+  m_controls.convert->Enable(enabled);
+  m_controls.quit->Enable(enabled);
+  // The form check would enable them again.
+  if (!enabled) {
+    m_timers[kFormCheckTimer].Stop();
+  }
+}
+
+void CNorvaneDlg::OnConvert(wxCommandEvent&) {
+  if (m_follower.IsFollowing()) {
+    return;
+  }
+  const std::optional<int> bitRate =
+      ChooseBitRate(m_controls.bitRate->GetSelection(), Utf8Of(m_controls.bitRate->GetValue()));
+  if (!bitRate) {
+    ShowMessage(UnknownBitRateMessage(Utf8Of(m_controls.bitRate->GetValue())));
+    return;
+  }
+  const char* path = std::getenv("PATH");
+  const JobRequest request{Utf8Of(m_controls.source->GetValue()),
+                           Utf8Of(m_controls.destination->GetValue()), *bitRate, m_strStartDir,
+                           path != nullptr ? path : ""};
+  std::optional<StartedJob> job = StartConversion(request, *this);
+  if (!job) {
+    return;
+  }
+  // At once rather than on the first log-open tick: a second press in between would start a
+  // second ffmpeg on the same files.
+  SetJobButtonsEnabled(false);
+  m_follower.Begin(std::move(*job));
+}
+
+void CNorvaneDlg::OnBrowseSource(wxCommandEvent&) {
+  Browse(BrowseTarget::Source, m_controls.source);
+}
+
+void CNorvaneDlg::OnBrowseDestination(wxCommandEvent&) {
+  Browse(BrowseTarget::Destination, m_controls.destination);
+}
+
+void CNorvaneDlg::Browse(BrowseTarget target, wxTextCtrl* box) {
+  const std::unique_ptr<wxFileDialog> dialog = MakeBrowseDialog(this, target);
+  const wxString chosen = m_choosePath(*dialog);
+  if (chosen.empty()) {
+    return;
+  }
+  box->SetValue(target == BrowseTarget::Destination
+                    ? wxString::FromUTF8(CompleteDestination(Utf8Of(chosen)))
+                    : chosen);
+}
+
+void CNorvaneDlg::ShowLogText(const std::string& text) {
+  AppendLog(wxString::FromUTF8(text), false);
+}
+
+void CNorvaneDlg::ShowMessage(const std::string& text) {
+  AppendLog(wxString::FromUTF8(text), true);
+}
+
+void CNorvaneDlg::ClearLog() {
+  m_controls.logView->Clear();
+}
+
+void CNorvaneDlg::SetStatusLine(const std::string& text) {
+  m_controls.statusLine->SetLabelText(wxString::FromUTF8(text));
+}
+
+void CNorvaneDlg::SetProgressRange(int seconds) {
+  m_controls.progress->SetRange(std::max(seconds, 0));
+}
+
+void CNorvaneDlg::SetProgressPosition(int seconds) {
+  // ffmpeg's last time= often passes the duration by a frame; the bar refuses values past
+  // its range.
+  m_controls.progress->SetValue(std::clamp(seconds, 0, m_controls.progress->GetRange()));
+}
+
+void CNorvaneDlg::ArmTimer(int id, int ms) {
+  m_timers[static_cast<size_t>(id)].StartOnce(ms);
+}

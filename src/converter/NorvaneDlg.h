@@ -1,0 +1,57 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "converter/BrowseDialogs.h"
+#include "converter/JobHost.h"
+#include "converter/LogFollower.h"
+#include "converter/NorvaneControls.h"
+
+// The converter window: source, destination and bit rate, CONVERT and QUIT, and a log view,
+// progress bar and status line that follow the running job. It runs on three one-shot timers:
+// 0 the form check, 1 and 2 the job's log (CLogFollower).
+class CNorvaneDlg : public wxDialog, private JobHost {
+ public:
+  // Shows a browse dialog and returns the chosen path, empty when nothing was chosen.
+  using PathChooser = std::function<wxString(wxFileDialog&)>;
+
+  // startDir is where ffmpeg is looked for first and where a job without folders goes.
+  CNorvaneDlg(wxWindow* parent, std::string startDir, PathChooser choosePath = ShowAndTakePath);
+
+  // Appends text in white at the caret, then a line break when asked, and scrolls to the end.
+  void AppendLog(const wxString& text, bool lineBreak);
+  // What a tick of timer id does; the timer that fired is stopped first.
+  void HandleTimer(int id);
+  // The running (or last) job's script process, -1 before the first job.
+  pid_t JobScriptPid() const { return m_follower.ScriptPid(); }
+
+ private:
+  void OnTimer(wxTimerEvent& event);
+  void OnConvert(wxCommandEvent& event);
+  void OnBrowseSource(wxCommandEvent& event);
+  void OnBrowseDestination(wxCommandEvent& event);
+  void CheckForm();
+  void Browse(BrowseTarget target, wxTextCtrl* box);
+  void SetJobButtonsEnabled(bool enabled);
+
+  void ShowLogText(const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  void ClearLog() override;
+  void SetStatusLine(const std::string& text) override;
+  void SetProgressRange(int seconds) override;
+  void SetProgressPosition(int seconds) override;
+  void ArmTimer(int id, int ms) override;
+
+  std::string m_strStartDir;
+  PathChooser m_choosePath;
+  NorvaneControls m_controls;
+  std::array<wxTimer, 3> m_timers;
+  CLogFollower m_follower;
+
+  wxDECLARE_EVENT_TABLE();
+};

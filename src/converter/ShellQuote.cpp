@@ -1,0 +1,14 @@
+#include "converter/ShellQuote.h"
+
+std::string QuoteForShell(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}

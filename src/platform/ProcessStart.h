@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// How a child process ended: its exit status, or the signal that stopped it.
+struct ProcessEnd {
+  bool bySignal = false;
+  int code = 0;
+};
+// The code of a child that ended but whose status was taken by someone else.
+constexpr int kUnknownExitCode = -1;
+
+// A child started in a session of its own, standard input from /dev/null, every descriptor
+// above standard error closed, standard output and error shared with this process. The child
+// is never waited for in a blocking way: PollEnd asks without waiting and reaps it once it
+// has ended. Dropping the object leaves a running child running.
+class ChildProcess {
+ public:
+  enum class Priority { Inherited, Raised };
+
+  // Starts argv[0] (a path, not searched on PATH) with argv. With Priority::Raised the child
+  // runs a few steps above this process where the system permits it, else at the same
+  // priority. Returns nothing when the program could not be started.
+  static std::optional<ChildProcess> Start(const std::vector<std::string>& argv, Priority priority);
+
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&& other) noexcept;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  pid_t Pid() const { return m_pid; }
+  // The end once the child has ended (the same answer on every later call); nothing while it
+  // still runs.
+  std::optional<ProcessEnd> PollEnd();
+
+ private:
+  explicit ChildProcess(pid_t pid) : m_pid(pid) {}
+
+  pid_t m_pid;
+  std::optional<ProcessEnd> m_end;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/ProcessStart.h"
+
+// Blocks until process pid has ended, without reaping it: the code under test still collects
+// its status, now without any timing in play.
+void WaitUntilEnded(pid_t pid);
+
+// A real child that runs until the test lets it end with a chosen exit status. It waits on a
+// named pipe in folder.
+class GatedChild {
+ public:
+  explicit GatedChild(const std::string& folder);
+  // Starts the child; it blocks until Release.
+  ChildProcess Start() const;
+  // Lets the child exit with status, and returns once it has ended.
+  void Release(pid_t pid, int status) const;
+
+ private:
+  std::string m_fifo;
+};
+
+// A child that has already ended with status when this returns.
+ChildProcess EndedChild(int status);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "converter/FfmpegLog.h"
+#include "converter/LogLines.h"
+
+namespace {
+
+TEST(FfmpegLogTest, ParseSecondsReadsHoursMinutesSeconds) {
+  const std::pair<const char*, int> kCases[] = {
+      {"00:01:23.45", 83},
+      {"01:00:00.00", 3600},
+      {"10:20:30.99", 37230},
+      {"N/A", 0},
+      {"", 0},
+      {"00:0", 0},
+      {"00:02", 120},
+      {" 1:02:03.00", 3723},
+      {"-0:00:01.00", 1},
+      {"02:3x:07.00", 7387},
+      {"aa:bb:cc", 0},
+  };
+  for (const auto& [text, seconds] : kCases) {
+    EXPECT_EQ(ParseSeconds(text), seconds) << text;
+  }
+}
+
+TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> duration;
+    std::optional<std::string> time;
+  };
+  const Case kCases[] = {
+      {"  Duration: 00:00:01.00, start: 0.000000, bitrate: 120 kb/s", "00:00:01.00", std::nullopt},
+      {"frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:00.19 bitrate=   0.0kbits/s "
+       "speed=12.7x    \rframe=   10 fps=0.0 q=-1.0 Lsize=     363kB time=00:00:01.03 "
+       "bitrate=2878.6kbits/s speed=10.4x    ",
+       std::nullopt, "00:00:00.19"},
+      {"Duration: 00:01:23.45 time=00:00:10.00", "00:01:23.45", "00:00:10.00"},
+      {"  Duration: N/A, bitrate: N/A", "N/A, bitrat", std::nullopt},
+      {"  Duration: 00:0", "00:0", std::nullopt},
+      {"  Duration:", "", std::nullopt},
+      {"time=", std::nullopt, ""},
+      {"    creation_time   : 2020-01-01T00:00:00", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(FindDurationText(c.line), c.duration);
+    EXPECT_EQ(FindTimeText(c.line), c.time);
+  }
+}
+
+TEST(LogLinesTest, LinesEndAtLineFeedsAndAtATrailingCarriageReturn) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> pieces;
+    std::vector<std::string> lines;
+    std::string held;
+  };
+  const Case kCases[] = {
+      {"whole lines", {"a\nb\n"}, {"a\n", "b\n"}, ""},
+      {"empty line", {"\n"}, {"\n"}, ""},
+      {"progress updates end in carriage returns", {"f=1\rf=2\r"}, {"f=1\rf=2\r"}, ""},
+      {"a line written in pieces",
+       {"  Duration: ", "00:00:05.00", ", start\n"},
+       {"  Duration: 00:00:05.00, start\n"},
+       ""},
+      {"unfinished text is held", {"a\nb\rc"}, {"a\n", "b\r"}, "c"},
+      {"held text joins the next piece", {"ti", "me=00:00:01.00\r"}, {"time=00:00:01.00\r"}, ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    LogLines lines;
+    std::vector<std::string> all;
+    for (const std::string& piece : c.pieces) {
+      for (std::string& line : lines.Add(piece)) {
+        all.push_back(std::move(line));
+      }
+    }
+    EXPECT_EQ(all, c.lines);
+    EXPECT_EQ(lines.TakeHeld(), c.held);
+    EXPECT_EQ(lines.TakeHeld(), "");
+  }
+}
+
+TEST(LogLinesTest, LineFeedIsNotPartOfTheLineText) {
+  EXPECT_EQ(WithoutLineFeed("abc\n"), "abc");
+  EXPECT_EQ(WithoutLineFeed("abc\r"), "abc\r");
+  EXPECT_EQ(WithoutLineFeed("\n"), "");
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "ChildControl.h"
+#include "RecordingJobHost.h"
+#include "ScratchFolder.h"
+#include "converter/LogFollower.h"
+
+namespace {
+
+constexpr const char* kDurationLine = "  Duration: 00:01:23.45, start: 0.000000, bitrate: 1 kb/s\n";
+
+// The test writes ffmpeg's log itself, step by step, and ticks the follower's timers by id.
+// The script is a real child process whose end the test controls.
+class LogFollowerTest : public testing::Test {
+ protected:
+  void Begin(ChildProcess script) {
+    WriteText(m_scriptPath, "script\n");
+    m_follower.Begin(
+        StartedJob{JobPaths{m_folder.Path(), m_folder / "out.ts", m_scriptPath, m_logPath},
+                   std::move(script)});
+  }
+  // Begins with an ended script and a log holding text, opened and read once.
+  void BeginAndRead(const std::string& text, int status = 0) {
+    Begin(EndedChild(status));
+    WriteText(m_logPath, text);
+    m_follower.OnTimer(kLogOpenTimer);
+    m_follower.OnTimer(kLogReadTimer);
+  }
+  void Append(const std::string& text) { WriteText(m_logPath, text, true); }
+  void SilentTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+      m_follower.OnTimer(kLogReadTimer);
+    }
+  }
+  std::pair<int, int> LastTimer() const { return m_host.armedTimers.back(); }
+
+  ScratchFolder m_folder;
+  const std::string m_logPath = m_folder / "log.txt";
+  const std::string m_scriptPath = m_folder / "norvaneCmd.sh";
+  RecordingJobHost m_host;
+  CLogFollower m_follower{m_host};
+};
+
+TEST_F(LogFollowerTest, OpenIsFirstTried200MsAfterTheStartThenReadAfter1Ms) {
+  Begin(EndedChild(0));
+  EXPECT_EQ(LastTimer(), std::make_pair(kLogOpenTimer, 200));
+  WriteText(m_logPath, "");
+  m_follower.OnTimer(kLogOpenTimer);
+  EXPECT_EQ(LastTimer(), std::make_pair(kLogReadTimer, 1));
+}
+
+TEST_F(LogFollowerTest, LineWithDurationAndTimeSetsRangeThenPosition) {
+  BeginAndRead("Duration: 00:01:23.45, start: 0 time=00:00:10.00 bitrate=1\n");
+  const std::vector<std::string> expected = {
+      "log Duration: 00:01:23.45, start: 0 time=00:00:10.00 bitrate=1\n",
+      "status 00:00:00.00 / 00:01:23.45",
+      "range 83",
+      "status 00:00:10.00 / 00:01:23.45",
+      "position 10",
+      "timer 2 250",
+  };
+  EXPECT_EQ(std::vector<std::string>(m_host.calls.end() - 6, m_host.calls.end()), expected);
+}
+
+TEST_F(LogFollowerTest, OnlyTheFirstTimeOfALineCounts) {
+  BeginAndRead(std::string(kDurationLine) +
+               "frame=    1 time=00:00:00.19 bitrate=0.0\rframe=   10 time=00:00:01.03 "
+               "bitrate=2878.6\r");
+  EXPECT_EQ(m_host.statusLine, "00:00:00.19 / 00:01:23.45");
+  EXPECT_EQ(m_host.progressPosition, 0);
+  Append("frame=   20 time=00:00:02.50 bitrate=1\r");
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.statusLine, "00:00:02.50 / 00:01:23.45");
+  EXPECT_EQ(m_host.progressPosition, 2);
+}
+
+TEST_F(LogFollowerTest, ViewShowsTheLogAsWritten) {
+  BeginAndRead("banner\n" + std::string(kDurationLine) + "frame= 1 time=00:00:01.00\r");
+  EXPECT_EQ(m_host.view, "banner\n" + std::string(kDurationLine) + "frame= 1 time=00:00:01.00\r");
+}
+
+TEST_F(LogFollowerTest, LineWrittenInPiecesIsReadWhole) {
+  BeginAndRead("  Duration: 00:0");
+  EXPECT_EQ(m_host.statusLine, "");
+  Append("1:23.45, start: 0.000000\n");
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.statusLine, "00:00:00.00 / 00:01:23.45");
+  EXPECT_EQ(m_host.progressRange, 83);
+}
+
+TEST_F(LogFollowerTest, LogOpeningOnTheFourthAttemptIsFollowed) {
+  Begin(EndedChild(0));
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    m_follower.OnTimer(kLogOpenTimer);
+    EXPECT_EQ(LastTimer(), std::make_pair(kLogOpenTimer, 1)) << attempt;
+  }
+  WriteText(m_logPath, kDurationLine);
+  m_follower.OnTimer(kLogOpenTimer);
+  EXPECT_EQ(LastTimer(), std::make_pair(kLogReadTimer, 1));
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.progressRange, 83);
+  EXPECT_TRUE(m_follower.IsFollowing());
+}
+
+TEST_F(LogFollowerTest, EleventhFailedOpenGivesUpAndReturnsToIdle) {
+  Begin(EndedChild(0));
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    m_follower.OnTimer(kLogOpenTimer);
+  }
+  EXPECT_EQ(LastTimer(), std::make_pair(kLogOpenTimer, 1));
+  EXPECT_EQ(m_host.view, "");
+  m_follower.OnTimer(kLogOpenTimer);
+  EXPECT_EQ(m_host.view, "\n\nError during conversion\r\nCan not open log file !\n");
+  EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
+  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Failed);
+  EXPECT_TRUE(Exists(m_scriptPath));
+}
+
+TEST_F(LogFollowerTest, TenSilentTicksThenTextKeepTheJobAndTheEleventhEndsIt) {
+  BeginAndRead(kDurationLine);
+  SilentTicks(10);
+  EXPECT_TRUE(m_follower.IsFollowing());
+  EXPECT_EQ(LastTimer(), std::make_pair(kLogReadTimer, 250));
+  Append("frame= 5 time=00:00:05.00\n");
+  m_follower.OnTimer(kLogReadTimer);
+  SilentTicks(10);
+  EXPECT_TRUE(m_follower.IsFollowing());
+  EXPECT_EQ(m_host.statusLine, "00:00:05.00 / 00:01:23.45");
+  SilentTicks(1);
+  EXPECT_FALSE(m_follower.IsFollowing());
+}
+
+TEST_F(LogFollowerTest, SuccessLeavesOnlyConversionOkAndNoFiles) {
+  BeginAndRead(std::string(kDurationLine) + "frame= 5 time=00:00:42.00\n");
+  SilentTicks(11);
+  EXPECT_EQ(m_host.view, "Conversion OK\n");
+  EXPECT_FALSE(Exists(m_logPath));
+  EXPECT_FALSE(Exists(m_scriptPath));
+  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Succeeded);
+  EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
+  // The status line and bar stay at the last time= value.
+  EXPECT_EQ(m_host.statusLine, "00:00:42.00 / 00:01:23.45");
+  EXPECT_EQ(m_host.calls[m_host.calls.size() - 2], "position 42");
+}
+
+TEST_F(LogFollowerTest, SilentButRunningScriptDoesNotEndTheJob) {
+  GatedChild gate(m_folder.Path());
+  Begin(gate.Start());
+  WriteText(m_logPath, kDurationLine);
+  m_follower.OnTimer(kLogOpenTimer);
+  SilentTicks(40);
+  EXPECT_TRUE(m_follower.IsFollowing());
+  EXPECT_EQ(m_host.view, kDurationLine);
+  gate.Release(m_follower.ScriptPid(), 0);
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.view, "Conversion OK\n");
+}
+
+TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case kCases[] = {
+      {"exit 1", "ffmpeg exit status 1"},
+      {"exit 127", "ffmpeg exit status 127"},
+      {"kill -KILL $$", "ffmpeg stopped by signal 9"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.script);
+    RecordingJobHost host;
+    CLogFollower follower(host);
+    std::optional<ChildProcess> script =
+        ChildProcess::Start({"/bin/sh", "-c", c.script}, ChildProcess::Priority::Inherited);
+    ASSERT_TRUE(script);
+    WaitUntilEnded(script->Pid());
+    WriteText(m_scriptPath, "script\n");
+    WriteText(m_logPath, "x.avi: No such file or directory\nunfinished");
+    follower.Begin(
+        StartedJob{JobPaths{m_folder.Path(), "", m_scriptPath, m_logPath}, std::move(*script)});
+    follower.OnTimer(kLogOpenTimer);
+    for (int tick = 0; tick < 12; ++tick) {
+      follower.OnTimer(kLogReadTimer);
+    }
+    EXPECT_EQ(host.view, "x.avi: No such file or directory\nunfinished" +
+                             std::string("Conversion failed (") + c.reason +
+                             "); the log is kept in " + m_logPath + "\n");
+    EXPECT_TRUE(Exists(m_logPath));
+    EXPECT_FALSE(Exists(m_scriptPath));
+    EXPECT_EQ(follower.LastOutcome(), CLogFollower::Outcome::Failed);
+  }
+}
+
+TEST_F(LogFollowerTest, SecondJobStartsFromTheFirstJobsStatusLine) {
+  BeginAndRead("  Duration: 00:00:05.00, start: 0\nframe= 5 time=00:00:04.00\n");
+  SilentTicks(11);
+  ASSERT_FALSE(m_follower.IsFollowing());
+  const std::string firstStatus = m_host.statusLine;
+  Begin(EndedChild(0));
+  WriteText(m_logPath, "");
+  m_follower.OnTimer(kLogOpenTimer);
+  EXPECT_EQ(m_host.statusLine, firstStatus);
+  Append("frame= 2 time=00:00:02.00\r");
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.statusLine, "00:00:02.00 / 00:00:05.00");
+}
+
+TEST_F(LogFollowerTest, TicksWithoutAJobDoNothing) {
+  m_follower.OnTimer(kLogOpenTimer);
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_TRUE(m_host.calls.empty());
+}
+
+}  // namespace

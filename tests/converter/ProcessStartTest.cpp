@@ -1,0 +1,85 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ChildControl.h"
+#include "ScratchFolder.h"
+#include "platform/ProcessStart.h"
+
+namespace {
+
+ProcessEnd RunToEnd(const std::string& script, ChildProcess::Priority priority) {
+  std::optional<ChildProcess> child = ChildProcess::Start({"/bin/sh", "-c", script}, priority);
+  EXPECT_TRUE(child.has_value());
+  WaitUntilEnded(child->Pid());
+  const std::optional<ProcessEnd> end = child->PollEnd();
+  EXPECT_TRUE(end.has_value());
+  return end.value_or(ProcessEnd{true, -1});
+}
+
+TEST(ProcessStartTest, EndIsReportedOnceTheChildHasEnded) {
+  struct Case {
+    const char* script;
+    bool bySignal;
+    int code;
+  };
+  const Case kCases[] = {
+      {"exit 0", false, 0},
+      {"exit 3", false, 3},
+      {"kill -TERM $$", true, SIGTERM},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.script);
+    const ProcessEnd end = RunToEnd(c.script, ChildProcess::Priority::Inherited);
+    EXPECT_EQ(end.bySignal, c.bySignal);
+    EXPECT_EQ(end.code, c.code);
+  }
+}
+
+TEST(ProcessStartTest, RunningChildHasNoEndYetAndItsOwnSession) {
+  ScratchFolder folder;
+  GatedChild gate(folder.Path());
+  ChildProcess child = gate.Start();
+  EXPECT_FALSE(child.PollEnd().has_value());
+  EXPECT_EQ(getsid(child.Pid()), child.Pid());
+  EXPECT_NE(getsid(child.Pid()), getsid(0));
+  gate.Release(child.Pid(), 5);
+  ASSERT_TRUE(child.PollEnd().has_value());
+  EXPECT_EQ(child.PollEnd()->code, 5);
+}
+
+TEST(ProcessStartTest, ChildReadsNothingAndInheritsNoExtraDescriptor) {
+  const int inherited = open("/dev/zero", O_RDONLY);
+  ASSERT_GE(inherited, 0);
+  const std::string script =
+      "[ \"$(readlink /proc/self/fd/0)\" = /dev/null ] || exit 1; "
+      "[ -e /proc/$$/fd/" +
+      std::to_string(inherited) +
+      " ] && exit 2; "
+      "exit 0";
+  EXPECT_EQ(RunToEnd(script, ChildProcess::Priority::Inherited).code, 0);
+  close(inherited);
+}
+
+TEST(ProcessStartTest, MissingProgramIsNotStarted) {
+  EXPECT_FALSE(ChildProcess::Start({"/no/such/program"}, ChildProcess::Priority::Inherited));
+  EXPECT_FALSE(ChildProcess::Start({}, ChildProcess::Priority::Inherited));
+}
+
+// The child's nice value as its exit status, offset to stay positive.
+int ChildNice(ChildProcess::Priority priority) {
+  return RunToEnd("exit $(( $(cut -d' ' -f19 /proc/self/stat) + 40 ))", priority).code - 40;
+}
+
+TEST(ProcessStartTest, RaisedChildRunsAboveUsWherePermitted) {
+  const int ours = getpriority(PRIO_PROCESS, 0);
+  const bool permitted = setpriority(PRIO_PROCESS, 0, ours - 5) == 0;
+  setpriority(PRIO_PROCESS, 0, ours);
+  EXPECT_EQ(ChildNice(ChildProcess::Priority::Inherited), ours);
+  EXPECT_EQ(ChildNice(ChildProcess::Priority::Raised), permitted ? ours - 5 : ours);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), ours);
+}
+
+}  // namespace
