@@ -1,0 +1,187 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ChildControl.h"
+#include "ScratchFolder.h"
+#include "TestMedia.h"
+#include "converter/NorvaneDlg.h"
+
+namespace {
+
+// The window driven as its user and its timers would: by control id and by timer id.
+class NorvaneDlgTest : public testing::Test {
+ protected:
+  NorvaneDlgTest() {
+    m_dialog = new CNorvaneDlg(nullptr, m_folder.Path(), [this](wxFileDialog& dialog) {
+      m_browseTitles.push_back(dialog.GetMessage());
+      m_browseWildcards.push_back(dialog.GetWildcard());
+      m_browseStyles.push_back(dialog.GetWindowStyle());
+      return m_chosenPath;
+    });
+  }
+  ~NorvaneDlgTest() override { m_dialog->Destroy(); }
+
+  template <typename Control>
+  Control* Get(int id) {
+    return wxDynamicCast(m_dialog->FindWindow(id), Control);
+  }
+  void Type(int id, const wxString& text) { Get<wxTextCtrl>(id)->SetValue(text); }
+  void Press(int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(m_dialog->FindWindow(id));
+    m_dialog->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+  }
+  bool Enabled(int id) { return m_dialog->FindWindow(id)->IsEnabled(); }
+  wxString LogView() { return Get<wxTextCtrl>(kIdLogView)->GetValue(); }
+  wxString StatusLine() { return Get<wxStaticText>(kIdStatusLine)->GetLabel(); }
+
+  // Waits for the job's script to end, then plays the log timers to the end of the job.
+  void RunJobToItsEnd() {
+    WaitUntilEnded(m_dialog->JobScriptPid());
+    m_dialog->HandleTimer(kLogOpenTimer);
+    for (int tick = 0; tick < 12; ++tick) {
+      m_dialog->HandleTimer(kLogReadTimer);
+    }
+  }
+
+  ScratchFolder m_folder;
+  CNorvaneDlg* m_dialog = nullptr;
+  wxString m_chosenPath;
+  std::vector<wxString> m_browseTitles;
+  std::vector<wxString> m_browseWildcards;
+  std::vector<long> m_browseStyles;
+};
+
+TEST_F(NorvaneDlgTest, StartsIdleWithTheDefaultBitRate) {
+  EXPECT_TRUE(m_dialog->GetTitle().StartsWith("Norvane 1.1 "));
+  EXPECT_EQ(Get<wxComboBox>(kIdBitRate)->GetValue(), "2500 Kb/s");
+  EXPECT_EQ(Get<wxComboBox>(kIdBitRate)->GetSelection(), 0);
+  EXPECT_EQ(LogView(), "");
+  EXPECT_EQ(Get<wxTextCtrl>(kIdLogView)->GetBackgroundColour(), *wxBLACK);
+  EXPECT_EQ(StatusLine(), "");
+  EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetValue(), 0);
+  EXPECT_FALSE(Enabled(kIdConvert));
+  EXPECT_TRUE(Enabled(kIdQuit));
+  EXPECT_EQ(m_dialog->GetDefaultItem(), m_dialog->FindWindow(kIdQuit));
+  EXPECT_EQ(Get<wxButton>(kIdConvert)->GetLabel(), "CONVERT");
+  EXPECT_EQ(Get<wxStaticText>(kIdSourceLabel)->GetLabel(), "Source (*.avi; *.mp4...) :");
+  EXPECT_EQ(Get<wxStaticText>(kIdDestinationLabel)->GetLabel(), "Destination (*.ts) :");
+}
+
+TEST_F(NorvaneDlgTest, FormCheckEnablesConvertForASourceAndATsDestination) {
+  struct Case {
+    const char* source;
+    const char* destination;
+    bool enabled;
+  };
+  const Case kCases[] = {
+      {"", "/out/x.ts", false},    {"/in/a.avi", "/out/x.mp4", false},
+      {"/in/a.avi", "x.TS", true}, {"/in/a.avi", "x.Ts", true},
+      {"/in/a.avi", ".ts", true},  {"/no/such/source", "x.ts", true},
+      {"/in/a.avi", "", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.source) + " -> " + c.destination);
+    Type(kIdSource, c.source);
+    Type(kIdDestination, c.destination);
+    m_dialog->HandleTimer(kFormCheckTimer);
+    EXPECT_EQ(Enabled(kIdConvert), c.enabled);
+    EXPECT_TRUE(Enabled(kIdQuit));
+  }
+}
+
+TEST_F(NorvaneDlgTest, BrowseFillsTheBoxCompletingTheDestination) {
+  struct Case {
+    int button;
+    int box;
+    const char* chosen;
+    const char* shown;
+  };
+  const Case kCases[] = {
+      {kIdBrowseDestination, kIdDestination, "/out/clip", "/out/clip.ts"},
+      {kIdBrowseDestination, kIdDestination, "/out/clip.TS", "/out/clip.TS"},
+      {kIdBrowseSource, kIdSource, "/in/clip", "/in/clip"},
+      {kIdBrowseDestination, kIdDestination, "", "before"},
+      {kIdBrowseSource, kIdSource, "", "before"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.chosen);
+    Type(c.box, "before");
+    m_chosenPath = wxString::FromUTF8(c.chosen);
+    Press(c.button);
+    EXPECT_EQ(Get<wxTextCtrl>(c.box)->GetValue(), c.shown);
+  }
+}
+
+TEST_F(NorvaneDlgTest, BrowseDialogsAskForSourceAndDestination) {
+  Press(kIdBrowseSource);
+  Press(kIdBrowseDestination);
+  ASSERT_EQ(m_browseTitles.size(), 2u);
+  EXPECT_EQ(m_browseTitles[0], "Source");
+  EXPECT_EQ(m_browseWildcards[0], "source|*");
+  EXPECT_TRUE(m_browseStyles[0] & wxFD_OPEN);
+  EXPECT_EQ(m_browseTitles[1], "Destination");
+  EXPECT_EQ(m_browseWildcards[1], "destination|*.ts");
+  EXPECT_TRUE(m_browseStyles[1] & wxFD_SAVE);
+  EXPECT_TRUE(m_browseStyles[1] & wxFD_OVERWRITE_PROMPT);
+}
+
+TEST_F(NorvaneDlgTest, AppendLogWritesWhiteTextAndALineBreak) {
+  m_dialog->AppendLog("first", false);
+  m_dialog->AppendLog(" second", true);
+  EXPECT_EQ(LogView(), "first second\n");
+  wxTextAttr style;
+  ASSERT_TRUE(Get<wxTextCtrl>(kIdLogView)->GetStyle(1, style));
+  EXPECT_EQ(style.GetTextColour(), *wxWHITE);
+}
+
+TEST_F(NorvaneDlgTest, UnknownTypedBitRateRefusesTheJob) {
+  Type(kIdSource, wxString::FromUTF8(m_folder / "in.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  Get<wxComboBox>(kIdBitRate)->SetValue("3000 Kb/s");
+  Press(kIdConvert);
+  EXPECT_EQ(LogView(), "Unknown bit rate \"3000 Kb/s\": choose 2500 Kb/s or 4000 Kb/s.\n");
+  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
+}
+
+TEST_F(NorvaneDlgTest, ConvertsAClipAt4000AndEndsWithConversionOk) {
+  ASSERT_TRUE(MakeClip(m_folder / "clip.mp4", 5));
+  Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
+  Type(kIdDestination, "clip.ts");
+  Get<wxComboBox>(kIdBitRate)->SetSelection(1);
+  m_dialog->HandleTimer(kFormCheckTimer);
+  ASSERT_TRUE(Enabled(kIdConvert));
+  Press(kIdConvert);
+  EXPECT_FALSE(Enabled(kIdConvert));
+  EXPECT_FALSE(Enabled(kIdQuit));
+  EXPECT_NE(ReadText(m_folder / "norvaneCmd.sh").find("-muxrate 4000K"), std::string::npos);
+  RunJobToItsEnd();
+  EXPECT_EQ(LogView(), "Conversion OK\n");
+  EXPECT_TRUE(StatusLine().EndsWith(" / 00:00:05.00")) << StatusLine();
+  EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetRange(), 5);
+  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
+  EXPECT_FALSE(Exists(m_folder / "log.txt"));
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_TRUE(Enabled(kIdConvert));
+  EXPECT_TRUE(Enabled(kIdQuit));
+  const MediaFacts facts = Probe(m_folder / "clip.ts");
+  EXPECT_EQ(facts.container, "mpegts");
+  EXPECT_EQ(facts.videoCodec, "h264");
+  EXPECT_EQ(facts.audioCodec, "mp2");
+  EXPECT_NEAR(facts.seconds, 5.0, 0.5);
+}
+
+TEST_F(NorvaneDlgTest, MissingSourceKeepsFfmpegsErrorInTheView) {
+  Type(kIdSource, wxString::FromUTF8(m_folder / "nothing.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  EXPECT_TRUE(LogView().Contains("nothing.mp4: No such file or directory"));
+  EXPECT_TRUE(LogView().EndsWith("Conversion failed (ffmpeg exit status 1); the log is kept in " +
+                                 wxString::FromUTF8(m_folder / "log.txt") + "\n"));
+  EXPECT_TRUE(Exists(m_folder / "log.txt"));
+  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
+}
+
+}  // namespace
