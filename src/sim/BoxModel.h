@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -10,12 +11,16 @@
 
 #include "link/FrameCodec.h"
 #include "platform/Clock.h"
+#include "sim/BoxStatusRecord.h"
+#include "sim/BoxStorage.h"
 
 // How the simulated box presents itself and how it misbehaves when asked to.
 struct SimOptions {
   uint8_t modelCode = 142;
   uint8_t firmwareVersion = 12;
   uint8_t hardwareVersion = 3;
+  int nextFirmwareVersion = -1;    // reported after a completed firmware transfer; -1: one more
+  int restartSilenceMs = 3000;     // how long a restart keeps the box silent
   int identifyLength = 4;          // bytes of the identify reply, 2 to 4
   int silentAfter = -1;            // stop answering after this many requests; -1 never
   std::set<uint8_t> refusedCodes;  // command codes answered with a refusal
@@ -24,7 +29,8 @@ struct SimOptions {
   std::string transcriptPath;      // every request received, one hex line each
 };
 
-// The box as the configurator sees it: request frames in, reply frames out.
+// The box as the configurator sees it: request frames in, reply frames out. It keeps a
+// configuration record, a status, files, memory areas, a clock and a firmware release.
 class BoxModel {
  public:
   explicit BoxModel(SimOptions options, Clock& clock = SystemClock());
@@ -36,21 +42,52 @@ class BoxModel {
   // Pulls the plug (true) or puts it back (false); safe from any thread.
   void SetUnplugged(bool unplugged) { m_bUnplugged = unplugged; }
 
+  // What the box holds, for tests and for the demo.
+  const std::vector<uint8_t>& ConfigRecord() const { return m_config; }
+  const std::vector<std::string>& ShellCommands() const { return m_shellCommands; }
+  int EdidProgrammings() const { return m_nEdid; }
+  BoxStorage& Storage() { return m_storage; }
+  SimStatus& Status() { return m_status; }
+
  private:
   struct Reply {
     uint8_t status;
     std::vector<uint8_t> payload;
   };
+  using Bytes = std::vector<uint8_t>;
 
   void OnRequest(std::vector<uint8_t>& out);
-  std::optional<Reply> Answer(uint8_t code, const std::vector<uint8_t>& payload);
-  void Record(uint8_t code, const std::vector<uint8_t>& payload);
+  bool Silent();
+  std::optional<Reply> Answer(uint8_t code, const Bytes& payload);
+  Reply Identify() const;
+  Reply Restart();
+  Reply PlayerAction(const Bytes& payload);
+  Reply WriteConfig(const Bytes& payload);
+  Reply Shell(const Bytes& payload);
+  Reply BoxFile(const Bytes& payload);
+  Reply Area(const Bytes& payload);
+  Reply BlockFirmware(const Bytes& payload);
+  Reply SetClock(const Bytes& payload);
+  void OnAreaCommitted(uint16_t area);
+  std::tm BoxTime() const;
+  void Record(uint8_t code, const Bytes& payload);
 
   SimOptions m_options;
   Clock& m_clock;
-  std::vector<uint8_t> m_payload;
+  Bytes m_payload;
   FrameReceiver m_reader;
   int m_nRequests = 0;
   std::atomic<bool> m_bUnplugged{false};
   std::ofstream m_transcript;
+
+  Bytes m_config;
+  SimStatus m_status;
+  BoxStorage m_storage;
+  std::vector<std::string> m_shellCommands;
+  int m_nEdid = 0;
+  time_t m_clockOffset = 0;  // box time minus system time, in seconds
+  int64_t m_silentUntilMs = 0;
+  Bytes m_blockFirmware;
+  bool m_bFirmwareComplete = false;
+  std::optional<uint8_t> m_newHardwareVersion;
 };

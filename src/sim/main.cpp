@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
   app.add_option("--model", model, "model code")->check(CLI::Range(0, 255));
   app.add_option("--fw", firmware, "firmware version")->check(CLI::Range(0, 255));
   app.add_option("--hw", hardware, "hardware version")->check(CLI::Range(0, 255));
+  app.add_option("--next-fw", options.nextFirmwareVersion,
+                 "firmware version after a completed firmware transfer (default: one more)")
+      ->check(CLI::Range(0, 255));
+  app.add_option("--restart-ms", options.restartSilenceMs, "silence after a restart, in ms")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--identify-length", options.identifyLength, "bytes of the identify reply")
       ->check(CLI::Range(2, 4));
   app.add_option("--silent-after", options.silentAfter, "stop answering after N requests");
