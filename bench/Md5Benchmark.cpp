@@ -1,8 +1,12 @@
 // Times Md5OfFile and md5sum on the same 256 MiB file of random bytes and prints how many times
 // as long Md5OfFile takes. The goal is a ratio of at most 1.1.
+//
+// Both sides are timed in processor time (user plus system) of the process doing the digest:
+// on a machine shared with other work, wall time mostly measures the other work.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,7 +46,13 @@ std::filesystem::path WriteRandomFile() {
   return out ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
-// Keeps the console output and remembers each benchmark's median wall time.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// Keeps the console output and remembers each benchmark's median time.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -78,7 +88,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string ours = Md5OfFile(file);
-  const std::string reference = Md5sumOf(file);
+  const std::string reference = RunMd5sum(file).digest;
   if (ours.empty() || ours != reference) {
     std::fprintf(stderr, "digests differ: Md5OfFile %s, md5sum %s\n", ours.c_str(),
                  reference.c_str());
@@ -89,21 +99,23 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Md5OfFile",
                                [&](benchmark::State& state) {
                                  for (auto _ : state) {
+                                   const double start = ProcessCpuSeconds();
                                    benchmark::DoNotOptimize(Md5OfFile(file));
+                                   state.SetIterationTime(ProcessCpuSeconds() - start);
                                  }
                                })
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
+      ->UseManualTime()
       ->Repetitions(kRepetitions)
       ->ReportAggregatesOnly();
   benchmark::RegisterBenchmark("md5sum",
                                [&](benchmark::State& state) {
                                  for (auto _ : state) {
-                                   benchmark::DoNotOptimize(Md5sumOf(file));
+                                   state.SetIterationTime(RunMd5sum(file).cpuSeconds);
                                  }
                                })
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
+      ->UseManualTime()
       ->Repetitions(kRepetitions)
       ->ReportAggregatesOnly();
 
@@ -114,7 +126,7 @@ int main(int argc, char** argv) {
 
   const double md5sumMs = reporter.Median("md5sum");
   if (md5sumMs > 0.0) {
-    std::printf("Md5OfFile / md5sum median time ratio: %.3f (goal: at most 1.1)\n",
+    std::printf("Md5OfFile / md5sum median processor time ratio: %.3f (goal: at most 1.1)\n",
                 reporter.Median("Md5OfFile") / md5sumMs);
   }
   return 0;

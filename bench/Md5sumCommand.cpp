@@ -1,6 +1,7 @@
 #include "Md5sumCommand.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +25,13 @@ std::string ReadAll(int fd) {
   return output;
 }
 
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+}
+
 }  // namespace
 
-std::string Md5sumOf(const std::filesystem::path& path) {
+Md5sumResult RunMd5sum(const std::filesystem::path& path) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) {
     return {};
@@ -51,12 +56,14 @@ std::string Md5sumOf(const std::filesystem::path& path) {
   std::string output = ReadAll(pipeFds[0]);
   close(pipeFds[0]);
   int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.size() < kDigestChars) {
-    return {};
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  Md5sumResult result;
+  result.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && output.size() >= kDigestChars) {
+    result.digest = output.substr(0, kDigestChars);
+    std::transform(result.digest.begin(), result.digest.end(), result.digest.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   }
-  output.resize(kDigestChars);
-  std::transform(output.begin(), output.end(), output.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return output;
+  return result;
 }

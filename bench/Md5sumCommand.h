@@ -3,6 +3,12 @@
 #include <filesystem>
 #include <string>
 
-// Runs the system's md5sum on one file and gives its digest in upper case, or the empty text
-// when md5sum could not be run or failed.
-std::string Md5sumOf(const std::filesystem::path& path);
+struct Md5sumResult {
+  // Upper case; empty when md5sum could not be run or failed.
+  std::string digest;
+  // User and system time the md5sum process used.
+  double cpuSeconds = 0.0;
+};
+
+// Runs the system's md5sum on one file.
+Md5sumResult RunMd5sum(const std::filesystem::path& path);
