@@ -183,4 +183,17 @@ TEST(ConfigRecordLayoutTest, MultiModeRecordInWireOrder) {
   EXPECT_EQ(EncodeConfigRecord(config, 121), bytes);
 }
 
+TEST(ConfigRecordLayoutTest, UnknownModelCodeUsesTheScheduleModelsLayout) {
+  DeviceConfig config;
+  config.PlayFileName = "p.ts";
+  config.ScheduleCount = 1;
+  config.IrFrequency = 1;
+  const auto bytes = EncodeConfigRecord(config, 134);
+  EXPECT_EQ(EncodeConfigRecord(config, 129), bytes);
+  DeviceConfig decoded;
+  ASSERT_TRUE(DecodeConfigRecord(bytes.data(), bytes.size(), 130, decoded));
+  EXPECT_EQ(decoded.ScheduleCount, 1);
+  EXPECT_EQ(decoded.IrFrequency, 1);
+}
+
 }  // namespace
