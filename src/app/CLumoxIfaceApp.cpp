@@ -1,0 +1,37 @@
+#include "app/CLumoxIfaceApp.h"
+
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/CLumoxIfaceDlg.h"
+#include "app/DemoBox.h"
+#include "app/WindowPicture.h"
+#include "platform/DesktopFolder.h"
+#include "platform/PortList.h"
+#include "service/WxNotices.h"
+
+int CLumoxIfaceApp::OnRun() {
+  auto program = std::make_unique<ProgramWide>();
+  program->startup = LoadStartupValues(std::filesystem::current_path().string(), DesktopFolder());
+  DemoBox demoBox;
+  if (m_options.demo) {
+    if (!demoBox.Start(m_options.demoModel)) {
+      wxMessageBox("The simulated box could not get a pseudo-terminal.", "Velmora", wxOK);
+      return 1;
+    }
+    program->ports.list = [path = demoBox.Path()] { return std::vector<std::string>{path}; };
+  } else {
+    program->ports.list = [ports = m_options.ports] { return CandidatePorts(ports); };
+  }
+  WxNotices notices;
+  CLumoxIfaceDlg window(nullptr, *program, notices);
+  SetTopWindow(&window);
+  std::unique_ptr<CPictureWhenConnected> picture;
+  if (!m_options.screenshotPath.empty()) {
+    picture = std::make_unique<CPictureWhenConnected>(window, m_options.screenshotPath);
+  }
+  window.ShowModal();
+  return picture && !picture->Saved() ? 1 : 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <wx/app.h>
+
+#include "app/LaunchOptions.h"
+
+// The configurator program: fixes the start-up values, finds its ports as the options say
+// (the demo's simulated box, the given ports, or the USB serial boxes), runs the main window
+// modally and ends when it closes.
+class CLumoxIfaceApp : public wxApp {
+ public:
+  explicit CLumoxIfaceApp(LaunchOptions options) : m_options(std::move(options)) {}
+
+  // The options were read before the toolkit started; wx's own command line is not used.
+  bool OnInit() override { return true; }
+  int OnRun() override;
+
+ private:
+  LaunchOptions m_options;
+};

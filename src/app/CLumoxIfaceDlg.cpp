@@ -1,0 +1,73 @@
+#include "app/CLumoxIfaceDlg.h"
+
+#include "app/ProgramIcon.h"
+#include "app/WindowTitle.h"
+#include "config/CSetting.h"
+#include "lang/Labels.h"
+#include "service/CInfo.h"
+#include "service/DialogUnits.h"
+
+namespace {
+
+constexpr int kFirstAttemptMs = 100;
+
+}  // namespace
+
+CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices)
+    : m_program(program),
+      m_connectTimer(this, kConnectTimer),
+      m_linkWatchTimer(this, kLinkWatchTimer) {
+  Create(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+  const wxRect frame = DialogRect(this, 100, 10, 521, 34);
+  SetPosition(frame.GetPosition());
+  SetClientSize(frame.GetSize());
+  SetIcons(MakeProgramIcons());
+  SetTitle(wxString::FromUTF8(WindowTitle(nullptr)));
+  m_page = new CSetting(this, program.link, program.identity, notices);
+  m_strip = new CInfo(this);
+  m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
+  program.link.SetStatusStrip(m_strip);
+  Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
+  Bind(wxEVT_BUTTON, &CLumoxIfaceDlg::OnCancel, this, wxID_CANCEL);
+  m_connectTimer.StartOnce(kFirstAttemptMs);
+}
+
+CLumoxIfaceDlg::~CLumoxIfaceDlg() {
+  m_program.link.SetStatusStrip(nullptr);
+}
+
+const wxTimer& CLumoxIfaceDlg::Timer(TimerId id) const {
+  return id == kConnectTimer ? m_connectTimer : m_linkWatchTimer;
+}
+
+void CLumoxIfaceDlg::StopSettingsPage() {
+  if (m_page->m_bPageActive) {
+    m_page->m_nChangeCountdown = 1;
+    m_page->OnSettingsTimer(CSetting::kFinalPass);
+    m_page->PageTimer().Stop();
+    m_page->Hide();
+  }
+  m_page->m_bPageActive = false;
+}
+
+void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {
+  HandleTimer(event.GetId());
+}
+
+void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
+  StopSettingsPage();
+  event.Skip();
+}
+
+// The Escape key ends the dialog without a close event; the box must get its last write
+// on that road too.
+void CLumoxIfaceDlg::OnCancel(wxCommandEvent& event) {
+  StopSettingsPage();
+  event.Skip();
+}
+
+std::string CLumoxIfaceDlg::Label(int id) const {
+  return ::GetLabel(m_program.startup.LanguageIndex, id);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/PermissionHint.h"
+#include "app/ProgramWide.h"
+
+class CInfo;
+class CSetting;
+class Notices;
+
+// The configurator's only top-level window: the settings page above the status strip. It
+// owns the connection cycle on two one-shot timers: while no box is connected, timer 1 tries
+// to connect once a second; while one is, timer 2 watches the link's failure latch and drops
+// the connection when a transaction has failed.
+class CLumoxIfaceDlg : public wxDialog {
+ public:
+  enum TimerId { kConnectTimer = 1, kLinkWatchTimer = 2 };
+
+  // program and notices outlive the window.
+  CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices);
+  ~CLumoxIfaceDlg() override;
+
+  // What a tick of timer id does; the timer that fired is stopped first.
+  void HandleTimer(int id);
+  // One connection attempt; true when a box is connected and the settings page started.
+  bool TryConnect();
+  // Places the page (or none) above the strip, fits the window to them and sets the title.
+  void LayOutPages(CSetting* page);
+  // The page's final write, before the connection or the window goes away.
+  void StopSettingsPage();
+
+  CSetting& Page() { return *m_page; }
+  CInfo& Strip() { return *m_strip; }
+  const wxTimer& Timer(TimerId id) const;
+
+  // Connection attempts left while a restarting box must not be switched off; the firmware
+  // upgrade sets it.
+  int32_t m_nRestartWait = 0;
+
+ private:
+  void OnTimer(wxTimerEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnCancel(wxCommandEvent& event);
+  void ShowAttemptStatus();
+  void ShowPermissionHint(const std::vector<PortProblem>& problems);
+  void DropConnection();
+  std::string Label(int id) const;
+
+  ProgramWide& m_program;
+  CSetting* m_page;
+  CInfo* m_strip;
+  wxTimer m_connectTimer;
+  wxTimer m_linkWatchTimer;
+  PermissionHints m_permissionHints;
+  int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
+};

@@ -1,0 +1,104 @@
+// The connection cycle of the main window: attempts while no box is connected, the link
+// watch while one is.
+#include "app/CLumoxIfaceDlg.h"
+
+#include "config/CSetting.h"
+#include "service/CInfo.h"
+#include "service/FirmwareUpgrade.h"
+
+namespace {
+
+constexpr int kAttemptPeriodMs = 1000;
+constexpr int kFirstLinkWatchMs = 1000;
+constexpr int kLinkWatchPeriodMs = 100;
+constexpr int kReconnectDelayMs = 100;
+
+constexpr int kLabelWaiting = 0;
+constexpr int kLabelConnected = 1;
+constexpr int kLabelRestartWait = 35;
+constexpr int kWaitingMs = 2000;
+constexpr int kRestartWaitMs = 200;
+constexpr int kConnectedMs = 1000000;
+
+// A permission hint outlasts this many attempts before "Waiting connection..." returns, so
+// the user has time to read it.
+constexpr int kHintAttempts = 10;
+constexpr int kHintMs = (kHintAttempts + 1) * kAttemptPeriodMs;
+
+}  // namespace
+
+void CLumoxIfaceDlg::HandleTimer(int id) {
+  if (id == kConnectTimer) {
+    m_connectTimer.Stop();
+    if (TryConnect()) {
+      m_linkWatchTimer.StartOnce(kFirstLinkWatchMs);
+    } else {
+      m_connectTimer.StartOnce(kAttemptPeriodMs);
+    }
+    if (m_nRestartWait > 0) {
+      --m_nRestartWait;
+    }
+  } else if (id == kLinkWatchTimer) {
+    m_linkWatchTimer.Stop();
+    const bool failed = m_program.link.m_bLinkFailed;
+    m_program.link.m_bLinkFailed = false;
+    if (failed) {
+      DropConnection();
+    } else {
+      m_linkWatchTimer.StartOnce(kLinkWatchPeriodMs);
+    }
+  }
+}
+
+bool CLumoxIfaceDlg::TryConnect() {
+  ShowAttemptStatus();
+  m_strip->EnableLogButton(false);
+  m_strip->SetProgress(1, 0);
+  LayOutPages(nullptr);
+  std::vector<PortProblem> problems;
+  if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems)) {
+    ShowPermissionHint(problems);
+    return false;
+  }
+  if (UpgradeFirmware(m_program.link, *m_strip) != 0) {
+    return false;
+  }
+  m_strip->ShowWarningSign(false);
+  LayOutPages(m_page);
+  // A failed first read still counts as connected and leaves the page hidden; a read that
+  // got no answer has latched the link failure, which the link watch then acts on.
+  m_page->StartSettingsPage();
+  m_strip->ShowStatusMessage(Label(kLabelConnected), kConnectedMs, false);
+  m_strip->EnableLogButton(true);
+  return true;
+}
+
+void CLumoxIfaceDlg::ShowAttemptStatus() {
+  if (m_nRestartWait > 0) {
+    m_strip->ShowWarningSign(true);
+    m_strip->ShowStatusMessage(Label(kLabelRestartWait), kRestartWaitMs, false);
+    return;
+  }
+  m_strip->ShowWarningSign(false);
+  if (m_nHintAttemptsLeft > 0) {
+    --m_nHintAttemptsLeft;
+    return;
+  }
+  m_strip->ShowStatusMessage(Label(kLabelWaiting), kWaitingMs, false);
+}
+
+void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {
+  const std::string hint = m_permissionHints.TakeNewHint(problems);
+  if (hint.empty()) {
+    return;
+  }
+  m_strip->ShowStatusMessage(hint, kHintMs, false);
+  m_nHintAttemptsLeft = kHintAttempts;
+}
+
+void CLumoxIfaceDlg::DropConnection() {
+  StopSettingsPage();
+  LayOutPages(nullptr);
+  m_program.link.m_hPort.reset();
+  m_connectTimer.StartOnce(kReconnectDelayMs);
+}

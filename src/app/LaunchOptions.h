@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How the configurator was asked to find its box.
+struct LaunchOptions {
+  bool demo = false;               // serve a simulated box inside the program and use only it
+  uint8_t demoModel = 142;         // the simulated box's model code
+  std::vector<std::string> ports;  // --port, in order; empty: look for USB serial boxes
+  std::string screenshotPath;      // save a picture of the window once a box is connected
+};
+
+// Reads argv[1..argc-1]: --demo, --model CODE, --port PATH (repeatable), --screenshot FILE.
+// False with a reason in error for an unknown option, a missing value, a model code that is
+// not a known one, --model without --demo, or --demo together with --port.
+bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options,
+                        std::string& error);
+
+constexpr const char* kLaunchUsage =
+    "usage: velmora [--demo [--model CODE]] [--port PATH]... [--screenshot FILE.png]";

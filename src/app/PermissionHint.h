@@ -1,0 +1,19 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "link/Identify.h"
+
+// A USB serial port the user may not open looks exactly like no box at all, so the user is
+// told once per port what is wrong and how to fix it.
+class PermissionHints {
+ public:
+  // The hint for the first port in problems refused for lack of permission that has not been
+  // hinted yet; empty when there is none.
+  std::string TakeNewHint(const std::vector<PortProblem>& problems);
+
+ private:
+  std::set<std::string> m_hintedPorts;
+};

@@ -1,0 +1,49 @@
+#include "app/WindowPicture.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+
+#include "app/CLumoxIfaceDlg.h"
+#include "config/CSetting.h"
+
+namespace {
+
+constexpr int kCheckMs = 200;
+// After the page appears: time for the lamps to go dark and the window to be repainted.
+constexpr int kSettleTicks = 5;
+
+}  // namespace
+
+bool SaveWindowPicture(wxWindow& window, const std::string& path) {
+  window.Update();
+  const wxSize size = window.GetClientSize();
+  const wxPoint origin = window.ClientToScreen(wxPoint(0, 0));
+  wxBitmap picture(size);
+  wxMemoryDC memory(picture);
+  wxScreenDC screen;
+  if (!memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y)) {
+    return false;
+  }
+  memory.SelectObject(wxNullBitmap);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+    wxImage::AddHandler(new wxPNGHandler);
+  }
+  return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+}
+
+CPictureWhenConnected::CPictureWhenConnected(CLumoxIfaceDlg& window, std::string path)
+    : m_window(window), m_strPath(std::move(path)), m_timer(this), m_nSettleTicks(kSettleTicks) {
+  Bind(wxEVT_TIMER, &CPictureWhenConnected::OnTimer, this);
+  m_timer.Start(kCheckMs);
+}
+
+void CPictureWhenConnected::OnTimer(wxTimerEvent&) {
+  if (!m_window.Page().IsShown() || --m_nSettleTicks > 0) {
+    return;
+  }
+  m_timer.Stop();
+  m_bSaved = SaveWindowPicture(m_window, m_strPath);
+  m_window.Close();
+}

@@ -1,0 +1,36 @@
+#include "app/WindowTitle.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kMakersMark = "by the Velmora team";
+
+bool CountsFirmwareInTenths(uint8_t modelCode) {
+  return modelCode == 121 || modelCode == 132;
+}
+
+}  // namespace
+
+std::string BoxVersionText(const BoxIdentity& box) {
+  int first = box.FirmwareVersion;
+  int second = box.HardwareVersion;
+  if (CountsFirmwareInTenths(box.ModelCode)) {
+    first = box.FirmwareVersion / 10;
+    second = box.FirmwareVersion % 10;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, " (%d.%d)", first, second);
+  return text;
+}
+
+std::string WindowTitle(const BoxIdentity* connectedBox) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Velmora %d.%d %s", kProgramMajorVersion, kProgramMinorVersion,
+                kMakersMark);
+  std::string title = text;
+  if (connectedBox) {
+    title += BoxVersionText(*connectedBox);
+  }
+  return title;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "link/Identify.h"
+
+// The configurator's version, shown in its window title.
+constexpr int kProgramMajorVersion = 5;
+constexpr int kProgramMinorVersion = 1;
+
+// " (a.b)": the connected box's versions. Models 121 and 132 count their firmware in tenths
+// and give no hardware version; every other model gives firmware and hardware version.
+std::string BoxVersionText(const BoxIdentity& box);
+
+// "Velmora 5.1" with the maker's mark, followed by the box's versions when one is connected.
+std::string WindowTitle(const BoxIdentity* connectedBox);

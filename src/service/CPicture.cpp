@@ -1,0 +1,23 @@
+#include "service/CPicture.h"
+
+#include <wx/dcclient.h>
+
+CPicture::CPicture(wxWindow* parent, int id, const wxPoint& position, const wxSize& size)
+    : wxWindow(parent, id, position, size, wxBORDER_NONE) {
+  Bind(wxEVT_PAINT, &CPicture::OnPaint, this);
+}
+
+void CPicture::SetPicture(const wxBitmap& picture) {
+  m_picture = picture;
+  Refresh();
+}
+
+void CPicture::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  if (!m_picture.IsOk()) {
+    return;
+  }
+  const wxSize area = GetClientSize();
+  dc.DrawBitmap(m_picture, (area.x - m_picture.GetWidth()) / 2,
+                (area.y - m_picture.GetHeight()) / 2, true);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+// A picture control: shows one bitmap centred in its rectangle, on the parent's background.
+class CPicture : public wxWindow {
+ public:
+  CPicture(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
+
+  void SetPicture(const wxBitmap& picture);
+  const wxBitmap& Picture() const { return m_picture; }
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+
+  wxBitmap m_picture;
+};

@@ -1,0 +1,5 @@
+#include "service/FirmwareUpgrade.h"
+
+int UpgradeFirmware(CXmit&, StatusStrip&) {
+  return 0;
+}

@@ -1,0 +1,12 @@
+#include "service/WxNotices.h"
+
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+void WxNotices::MessageBox(const std::string& text, const std::string& caption) {
+  wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK);
+}
+
+void WxNotices::Beep(int, int) {
+  wxBell();
+}
