@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFirstFormCheckMs = 100;
 constexpr int kFormCheckPeriodMs = 250;
-constexpr const char* kMakersMark = "by the Velmora team";
+constexpr const char* kMakersMark = "by Norvane Works";
 
 std::string Utf8Of(const wxString& text) {
   return std::string(text.utf8_str());
