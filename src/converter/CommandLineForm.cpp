@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "converter/BitRate.h"
 #include "converter/CommandLineJob.h"
+#include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/StartFolder.h"
 
@@ -39,7 +39,6 @@ int RunCommandLineForm(int argc, char** argv) {
     return kUsageError;
   }
   request.startDir = CurrentStartFolder();
-  const char* path = std::getenv("PATH");
-  request.searchPath = path != nullptr ? path : "";
+  request.searchPath = SearchPathOfEnvironment();
   return RunCommandLineJob(request, std::cout);
 }

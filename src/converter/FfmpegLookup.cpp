@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
 #include "converter/WorkFolder.h"
@@ -36,4 +38,9 @@ std::string FindFfmpeg(const std::string& startDir, const std::string& searchPat
     begin = end + 1;
   }
   return {};
+}
+
+std::string SearchPathOfEnvironment() {
+  const char* path = std::getenv("PATH");
+  return path != nullptr ? path : "";
 }

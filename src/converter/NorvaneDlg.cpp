@@ -1,9 +1,9 @@
 #include "converter/NorvaneDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "converter/BitRate.h"
+#include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/NorvaneIcon.h"
 
@@ -103,10 +103,9 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
     ShowMessage(UnknownBitRateMessage(Utf8Of(m_controls.bitRate->GetValue())));
     return;
   }
-  const char* path = std::getenv("PATH");
   const JobRequest request{Utf8Of(m_controls.source->GetValue()),
                            Utf8Of(m_controls.destination->GetValue()), *bitRate, m_strStartDir,
-                           path != nullptr ? path : ""};
+                           SearchPathOfEnvironment()};
   std::optional<StartedJob> job = StartConversion(request, *this);
   if (!job) {
     return;
