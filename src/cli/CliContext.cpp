@@ -34,3 +34,7 @@ bool CliContext::Connect() {
   PrintError(text);
   return false;
 }
+
+void StderrNotices::MessageBox(const std::string& text, const std::string& caption) {
+  PrintError(caption + ": " + text);
+}

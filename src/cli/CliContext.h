@@ -6,6 +6,7 @@
 
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "service/Notices.h"
 
 // Exit codes of velmora-cli.
 constexpr int kExitDone = 0;
@@ -27,3 +28,10 @@ struct CliContext {
 
 // One line "velmora-cli: <text>" on stderr.
 void PrintError(const std::string& text);
+
+// The tool runs without a window: notices become lines on stderr.
+class StderrNotices : public Notices {
+ public:
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  void Beep(int, int) override {}
+};

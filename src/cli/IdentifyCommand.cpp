@@ -3,20 +3,25 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/ModelTables.h"
+
 int RunIdentifyCommand(CliContext& context, bool json) {
   if (!context.Connect()) {
     return kExitNoBox;
   }
   const BoxIdentity& id = context.identity;
+  StderrNotices notices;
+  const std::string name = ModelName(id.ModelCode, notices);
   if (json) {
     nlohmann::json out = {{"port", context.connectedPort},
                           {"model", id.ModelCode},
+                          {"name", name},
                           {"firmware", id.FirmwareVersion},
                           {"hardware", id.HardwareVersion}};
     std::cout << out.dump(2) << std::endl;
   } else {
     std::cout << "port     " << context.connectedPort << "\n"
-              << "model    " << int{id.ModelCode} << "\n"
+              << "model    " << int{id.ModelCode} << " " << name << "\n"
               << "firmware " << int{id.FirmwareVersion} << "\n"
               << "hardware " << int{id.HardwareVersion} << std::endl;
   }

@@ -3,25 +3,79 @@
 #include <iostream>
 
 #include "cli/CliContext.h"
+#include "cli/ConfigCommands.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/PortsCommand.h"
+#include "cli/ServiceCommands.h"
+
+namespace {
+
+// Each command runs from its callback and leaves its exit code here.
+struct Commands {
+  CliContext context;
+  int result = kExitDone;
+  bool json = false;
+  std::string file;
+  int model = 0;
+  std::vector<std::string> assignments;
+  std::string when;
+  bool now = false;
+  std::string folder = "firmware";
+
+  void Add(CLI::App& app) {
+    app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
+      result = RunPortsCommand(context);
+    });
+    auto* identify = app.add_subcommand("identify", "find the box and print its versions");
+    identify->add_flag("--json", json, "print JSON");
+    identify->callback([this] { result = RunIdentifyCommand(context, json); });
+    AddConfig(app);
+    auto* status = app.add_subcommand("status", "print the box's status");
+    status->add_flag("--json", json, "print JSON");
+    status->callback([this] { result = RunStatusCommand(context, json); });
+    auto* clock = app.add_subcommand("clock", "the box's clock")->require_subcommand(1);
+    auto* clockSet = clock->add_subcommand("set", "set the box's clock");
+    auto* whenOption = clockSet->add_option("when", when, "\"YYYY-MM-DD HH:MM:SS\"");
+    clockSet->add_flag("--now", now, "the PC's local time (the default)")->excludes(whenOption);
+    clockSet->callback([this] { result = RunClockSetCommand(context, when); });
+    auto* firmware = app.add_subcommand("firmware", "image files")->require_subcommand(1);
+    auto* list = firmware->add_subcommand("list", "list the image files of a folder");
+    list->add_option("dir", folder, "folder (default: ./firmware)");
+    list->callback([this] { result = RunFirmwareListCommand(folder); });
+  }
+
+  void AddConfig(CLI::App& app) {
+    auto* config = app.add_subcommand("config", "the box's configuration")->require_subcommand(1);
+    auto* get = config->add_subcommand("get", "read the configuration");
+    get->add_option("-o,--output", file, "write the raw record to this file");
+    get->add_flag("--json", json, "print JSON");
+    get->callback([this] { result = RunConfigGet(context, file, json); });
+    auto* decode = config->add_subcommand("decode", "print a configuration file");
+    decode->add_option("file", file, "configuration file")->required();
+    decode->add_option("--model", model, "model code of the file's layout")
+        ->required()
+        ->check(CLI::Range(0, 255));
+    decode->add_flag("--json", json, "print JSON");
+    decode->callback([this] { result = RunConfigDecode(file, model, json); });
+    auto* set = config->add_subcommand("set", "change fields, write, read back");
+    set->add_option("assignments", assignments, "NAME=VALUE ...")->required();
+    set->add_flag("--json", json, "print JSON");
+    set->callback([this] { result = RunConfigSet(context, assignments, json); });
+    auto* put = config->add_subcommand("put", "write a configuration file to the box");
+    put->add_option("file", file, "configuration file")->required();
+    put->callback([this] { result = RunConfigPut(context, file); });
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmora command-line tool: find, identify and configure a box"};
   app.require_subcommand(1);
-  CliContext context;
-  app.add_option("--port", context.ports, "use only this serial port (repeatable)");
-  app.add_flag("--trace", context.trace, "print every frame in hex on stderr");
-
-  int result = kExitDone;
-  auto* ports = app.add_subcommand("ports", "list the candidate serial ports");
-  ports->callback([&] { result = RunPortsCommand(context); });
-
-  bool identifyJson = false;
-  auto* identify = app.add_subcommand("identify", "find the box and print its versions");
-  identify->add_flag("--json", identifyJson, "print JSON");
-  identify->callback([&] { result = RunIdentifyCommand(context, identifyJson); });
-
+  Commands commands;
+  app.add_option("--port", commands.context.ports, "use only this serial port (repeatable)");
+  app.add_flag("--trace", commands.context.trace, "print every frame in hex on stderr");
+  commands.Add(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -30,5 +84,5 @@ int main(int argc, char** argv) {
     app.exit(e);
     return kExitUsage;
   }
-  return result;
+  return commands.result;
 }

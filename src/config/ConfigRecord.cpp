@@ -6,7 +6,9 @@
 #include "config/RecordReader.h"
 #include "config/RecordWriter.h"
 
-bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out) {
+namespace {
+
+bool Decode(const uint8_t* bytes, size_t length, uint8_t modelCode, bool whole, DeviceConfig& out) {
   if (length > kMaxRecordBytes) {
     return false;
   }
@@ -19,7 +21,7 @@ bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, 
   } else {
     TerrestrialLayout(reader, received, modelCode);
   }
-  if (!reader.Ok()) {
+  if (!reader.Ok() || (whole && reader.Position() != length)) {
     return false;
   }
   if (!multiMode) {
@@ -28,6 +30,17 @@ bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, 
   ClampReceivedValues(received);
   out = std::move(received);
   return true;
+}
+
+}  // namespace
+
+bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out) {
+  return Decode(bytes, length, modelCode, false, out);
+}
+
+bool DecodeWholeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode,
+                             DeviceConfig& out) {
+  return Decode(bytes, length, modelCode, true, out);
 }
 
 std::vector<uint8_t> EncodeConfigRecord(const DeviceConfig& config, uint8_t modelCode) {

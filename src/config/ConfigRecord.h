@@ -17,6 +17,11 @@
 // a configuration holds. Bytes after the last field the layout knows are ignored.
 bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out);
 
+// As DecodeConfigRecord, and every byte must belong to the layout: a configuration file
+// saved from a model of another layout is refused instead of read into wrong fields.
+bool DecodeWholeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode,
+                             DeviceConfig& out);
+
 // The record for `config` in the model's layout, with every optional field. The values are
 // written as held; the corrections of a write are PrepareConfigForWrite's. Empty when the
 // record cannot be built within kMaxRecordBytes or ScheduleCount lies outside 0..10, so

@@ -1,0 +1,163 @@
+#include "cli/ConfigCommands.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "cli/ConfigOutput.h"
+#include "config/ConfigExchange.h"
+#include "config/ConfigFields.h"
+#include "config/ConfigFileName.h"
+#include "config/ConfigRecord.h"
+#include "config/WriteCorrections.h"
+
+namespace {
+
+// Reads a configuration file; the record buffer of a file holds kMaxConfigFileBytes.
+int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    PrintError("cannot read " + path);
+    return kExitUsage;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.size() > kMaxConfigFileBytes) {
+    PrintError(path + " holds " + std::to_string(bytes.size()) +
+               " bytes; a configuration file holds at most " + std::to_string(kMaxConfigFileBytes));
+    return kExitUsage;
+  }
+  return kExitDone;
+}
+
+// Reads and decodes the connected box's configuration.
+bool ReadBoxConfig(CliContext& context, DeviceConfig& config) {
+  std::vector<uint8_t> record;
+  if (!ReadConfigRecord(context.link, record) ||
+      !DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config)) {
+    PrintError("the box did not give a readable configuration");
+    return false;
+  }
+  return true;
+}
+
+// Writes, reads back and prints what the box now holds.
+int WriteAndShow(CliContext& context, const std::vector<uint8_t>& record, bool json) {
+  if (!WriteConfigRecord(context.link, record)) {
+    PrintError("the box did not accept the configuration");
+    return kExitFailed;
+  }
+  DeviceConfig held;
+  if (!ReadBoxConfig(context, held)) {
+    return kExitFailed;
+  }
+  PrintConfig(held, context.identity.ModelCode, json);
+  return kExitDone;
+}
+
+std::string Describe(SetFieldResult result) {
+  switch (result) {
+    case SetFieldResult::kOk:
+      return "ok";
+    case SetFieldResult::kUnknownName:
+      return "unknown field name";
+    case SetFieldResult::kNotCarried:
+      return "not carried by this model's record";
+    case SetFieldResult::kBadValue:
+      return "not a valid value for this field";
+    case SetFieldResult::kOutOfRange:
+      return "out of the field's range";
+  }
+  return "refused";
+}
+
+}  // namespace
+
+int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) {
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  std::vector<uint8_t> record;
+  DeviceConfig config;
+  if (!ReadConfigRecord(context.link, record) ||
+      !DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config)) {
+    PrintError("the box did not give a readable configuration");
+    return kExitFailed;
+  }
+  if (outputFile.empty()) {
+    PrintConfig(config, context.identity.ModelCode, json);
+    return kExitDone;
+  }
+  const std::string path = CompleteConfigFileName(outputFile, context.identity.ModelCode);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(record.data()),
+            static_cast<std::streamsize>(record.size()));
+  if (!out) {
+    PrintError("cannot write " + path);
+    return kExitFailed;
+  }
+  std::cout << path << std::endl;
+  return kExitDone;
+}
+
+int RunConfigDecode(const std::string& file, int modelCode, bool json) {
+  std::vector<uint8_t> bytes;
+  if (const int rc = ReadConfigFile(file, bytes); rc != kExitDone) {
+    return rc;
+  }
+  const auto model = static_cast<uint8_t>(modelCode);
+  DeviceConfig config;
+  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, config)) {
+    PrintError(file + " is not a whole configuration record of model " + std::to_string(modelCode));
+    return kExitFailed;
+  }
+  PrintConfig(config, model, json);
+  return kExitDone;
+}
+
+int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool json) {
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  const uint8_t model = context.identity.ModelCode;
+  DeviceConfig config;
+  if (!ReadBoxConfig(context, config)) {
+    return kExitFailed;
+  }
+  for (const auto& assignment : assignments) {
+    const size_t eq = assignment.find('=');
+    const std::string name = assignment.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
+    const SetFieldResult result = eq == std::string::npos
+                                      ? SetFieldResult::kBadValue
+                                      : SetConfigField(config, model, name, value);
+    if (result != SetFieldResult::kOk) {
+      PrintError(assignment + ": " + Describe(result) + "; nothing was written");
+      return kExitUsage;
+    }
+  }
+  PrepareConfigForWrite(config, model);
+  const std::vector<uint8_t> record = EncodeConfigRecord(config, model);
+  if (record.empty()) {
+    PrintError("the configuration does not fit in a record; nothing was written");
+    return kExitUsage;
+  }
+  return WriteAndShow(context, record, json);
+}
+
+int RunConfigPut(CliContext& context, const std::string& file) {
+  std::vector<uint8_t> bytes;
+  if (const int rc = ReadConfigFile(file, bytes); rc != kExitDone) {
+    return rc;
+  }
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  const uint8_t model = context.identity.ModelCode;
+  DeviceConfig config;
+  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, config)) {
+    PrintError(file + " is not a configuration of the connected model " + std::to_string(model) +
+               " (" + ConfigFileExtension(model) + " layout); nothing was written");
+    return kExitFailed;
+  }
+  return WriteAndShow(context, bytes, false);
+}

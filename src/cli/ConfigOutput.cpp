@@ -1,0 +1,47 @@
+#include "cli/ConfigOutput.h"
+
+#include <iostream>
+#include <regex>
+
+#include "config/ConfigFields.h"
+
+namespace {
+
+nlohmann::json FieldValue(const ConfigFieldValue& field) {
+  if (field.kind == ConfigFieldKind::kNumber) {
+    return std::stoll(field.value);
+  }
+  return field.value;
+}
+
+}  // namespace
+
+nlohmann::json ConfigToJson(const DeviceConfig& config, uint8_t modelCode) {
+  static const std::regex kIndexed(R"((\w+)\[(\d+)\]\.(\w+))");
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& field : ListConfigFields(config, modelCode)) {
+    std::smatch m;
+    if (std::regex_match(field.name, m, kIndexed)) {
+      out[m[1].str()][std::stoul(m[2].str())][m[3].str()] = FieldValue(field);
+    } else {
+      out[field.name] = FieldValue(field);
+    }
+  }
+  return out;
+}
+
+std::string ConfigToText(const DeviceConfig& config, uint8_t modelCode) {
+  std::string text;
+  for (const auto& field : ListConfigFields(config, modelCode)) {
+    text += field.name + " = " + field.value + "\n";
+  }
+  return text;
+}
+
+void PrintConfig(const DeviceConfig& config, uint8_t modelCode, bool json) {
+  if (json) {
+    std::cout << ConfigToJson(config, modelCode).dump(2) << std::endl;
+  } else {
+    std::cout << ConfigToText(config, modelCode) << std::flush;
+  }
+}

@@ -1,0 +1,136 @@
+#include "cli/ServiceCommands.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "config/StatusRecord.h"
+#include "link/BoxCommands.h"
+#include "link/CommandCodes.h"
+#include "service/FileListing.h"
+#include "service/FirmwareImageName.h"
+#include "service/Md5.h"
+
+namespace {
+
+nlohmann::json ProgramJson(const ProgramStatus& p) {
+  return {{"InputPresent", p.InputPresent},
+          {"InputLines", p.InputLines},
+          {"InputProgressive", p.InputProgressive},
+          {"InputRate", p.InputRate},
+          {"InputAc3", p.InputAc3},
+          {"UsbState", p.UsbState}};
+}
+
+std::string InputText(const ProgramStatus& p) {
+  if (!p.InputPresent) {
+    return "no input";
+  }
+  return std::to_string(p.InputLines) + (p.InputProgressive ? "P" : "i") +
+         std::to_string(p.InputRate) + (p.InputAc3 ? " AC3" : " PCM");
+}
+
+std::string ClockText(const DeviceStatus& s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", s.ClockYear, s.ClockMonth,
+                s.ClockDay, s.ClockHour, s.ClockMinute, s.ClockSecond);
+  return text;
+}
+
+std::optional<BoxClock> ParseClock(const std::string& when) {
+  BoxClock c{};
+  char tail = 0;
+  if (std::sscanf(when.c_str(), "%d-%d-%d %d:%d:%d%c", &c.year, &c.month, &c.day, &c.hour,
+                  &c.minute, &c.second, &tail) != 6 ||
+      c.year < 1900 || c.year > 65535 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 ||
+      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
+    return std::nullopt;
+  }
+  return c;
+}
+
+BoxClock LocalNow() {
+  const time_t now = time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+}  // namespace
+
+int RunStatusCommand(CliContext& context, bool json) {
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  const uint8_t model = context.identity.ModelCode;
+  StderrNotices notices;
+  DeviceStatus status;
+  if (!context.link.SendCommand(kCmdReadStatus, nullptr, 0, kReadStatusTimeoutMs) ||
+      !ParseStatusRecord(context.link.m_abReply.data(),
+                         static_cast<size_t>(context.link.m_nReplyLen), model, notices, status)) {
+    PrintError("the box did not give a readable status");
+    return kExitFailed;
+  }
+  const int programs = model == 142 ? 2 : 1;
+  if (json) {
+    nlohmann::json out = {{"Programs", nlohmann::json::array()},
+                          {"AutoMode", status.AutoMode},
+                          {"FileListPresent", status.FileListPresent},
+                          {"FileNames", status.FileNames},
+                          {"Clock", ClockText(status)}};
+    for (int k = 0; k < programs; ++k) {
+      out["Programs"].push_back(ProgramJson(status.Programs[k]));
+    }
+    std::cout << out.dump(2) << std::endl;
+    return kExitDone;
+  }
+  static const char* const kUsb[] = {"idle", "recording", "playing"};
+  for (int k = 0; k < programs; ++k) {
+    std::cout << "program " << char('A' + k) << "  " << InputText(status.Programs[k]) << "\n";
+  }
+  const uint8_t usb = status.Programs[0].UsbState;
+  std::cout << "usb        " << (usb <= 2 ? kUsb[usb] : "unknown") << "\n"
+            << "auto       " << AutoModeText(status.AutoMode) << "\n"
+            << "files      "
+            << (status.FileListPresent ? JoinFileNames(status) : std::string("(no list)")) << "\n"
+            << "clock      " << ClockText(status) << std::endl;
+  return kExitDone;
+}
+
+int RunClockSetCommand(CliContext& context, const std::string& when) {
+  const std::optional<BoxClock> clock = when.empty() ? LocalNow() : ParseClock(when);
+  if (!clock) {
+    PrintError("\"" + when + "\" is not a date and time like 2024-03-09 07:05:30");
+    return kExitUsage;
+  }
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  if (!SetBoxClock(context.link, *clock)) {
+    PrintError("the box did not accept the clock");
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
+int RunFirmwareListCommand(const std::string& folder) {
+  const auto names = ListFilesWithExtension(folder, ".bin");
+  if (names.empty()) {
+    std::cout << "no image files in " << folder << std::endl;
+    return kExitDone;
+  }
+  for (const auto& fileName : names) {
+    const FirmwareImageName name = ParseFirmwareImageName(fileName);
+    const std::string digest = Md5OfFile(std::filesystem::path(folder) / fileName);
+    std::string expected = name.digest;
+    for (char& c : expected) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    std::cout << fileName << "  family " << name.family << "  release " << name.release
+              << "  digest " << (digest == expected ? "ok" : "MISMATCH") << std::endl;
+  }
+  return kExitDone;
+}

@@ -1,0 +1,21 @@
+#include "config/ConfigFileName.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::string ConfigFileExtension(uint8_t modelCode) {
+  return modelCode == 121 ? ".vqc" : ".itc";
+}
+
+std::string CompleteConfigFileName(const std::string& path, uint8_t modelCode) {
+  const std::string extension = ConfigFileExtension(modelCode);
+  const size_t length = path.size();
+  const size_t firstDot = path.find('.');
+  const bool endsWithIt =
+      length >= 3 && std::equal(extension.begin() + 1, extension.end(), path.end() - 3,
+                                [](char a, char b) { return a == std::tolower(b); });
+  if (endsWithIt && length >= 4 && firstDot == length - 4) {
+    return path;
+  }
+  return path + extension;
+}
