@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/LaunchOptions.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, LaunchOptions& options, std::string& error) {
+  args.insert(args.begin(), "velmora");
+  return ParseLaunchOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(LaunchOptionsTest, NoOptionsLooksForUsbSerialBoxes) {
+  LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({}, options, error));
+  EXPECT_FALSE(options.demo);
+  EXPECT_TRUE(options.ports.empty());
+  EXPECT_TRUE(options.screenshotPath.empty());
+}
+
+TEST(LaunchOptionsTest, DemoTakesItsModel) {
+  LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--model", "121", "--demo", "--screenshot", "w.png"}, options, error));
+  EXPECT_TRUE(options.demo);
+  EXPECT_EQ(options.demoModel, 121);
+  EXPECT_EQ(options.screenshotPath, "w.png");
+}
+
+TEST(LaunchOptionsTest, DemoWithoutModelIsTheTwoProgramBox) {
+  LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--demo"}, options, error));
+  EXPECT_EQ(options.demoModel, 142);
+}
+
+TEST(LaunchOptionsTest, PortsAreKeptInOrder) {
+  LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--port", "/dev/pts/4", "--port", "/dev/ttyUSB0"}, options, error));
+  EXPECT_EQ(options.ports, (std::vector<std::string>{"/dev/pts/4", "/dev/ttyUSB0"}));
+}
+
+TEST(LaunchOptionsTest, WrongCommandLinesAreRefusedWithAReason) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reasonContains;
+  };
+  const Case kCases[] = {
+      {{"--verbose"}, "unknown option --verbose"},
+      {{"--port"}, "--port needs a value"},
+      {{"--demo", "--model"}, "--model needs a value"},
+      {{"--demo", "--model", "999"}, "unknown model code 999"},
+      {{"--demo", "--model", "130"}, "unknown model code 130"},
+      {{"--demo", "--model", "12x"}, "unknown model code 12x"},
+      {{"--model", "142"}, "--demo"},
+      {{"--demo", "--port", "/dev/pts/4"}, "--port"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.reasonContains);
+    LaunchOptions options;
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, options, error));
+    EXPECT_NE(error.find(c.reasonContains), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The requests a simulated box received, one line each: the command code in hex, then the
+// payload bytes ("50 41 42 ...", "70").
+std::vector<std::string> ReadTranscript(const std::filesystem::path& path);
+
+// The command codes alone, in order ("10", "50", "70").
+std::vector<std::string> TranscriptCodes(const std::filesystem::path& path);
