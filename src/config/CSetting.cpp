@@ -2,10 +2,9 @@
 
 #include <wx/stattext.h>
 
+#include "config/ConfigExchange.h"
 #include "config/ConfigRecord.h"
 #include "config/WriteCorrections.h"
-#include "link/CXmit.h"
-#include "link/CommandCodes.h"
 #include "link/Identify.h"
 #include "service/DialogUnits.h"
 #include "service/Notices.h"
@@ -88,8 +87,7 @@ void CSetting::WriteConfig() {
   if (record.empty()) {
     return;
   }
-  m_link.m_bTransferLamp = true;
-  m_link.SendCommand(kCmdWriteConfig, record.data(), record.size(), kWriteConfigTimeoutMs);
+  WriteConfigRecord(m_link, record);
 }
 
 void CSetting::OnTimer(wxTimerEvent& event) {
