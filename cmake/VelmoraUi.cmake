@@ -1,13 +1,6 @@
 # The configurator's windows (velmora_ui) and the velmora program; the only part of the
 # configurator that links wxWidgets.
 
-# wxWidgets as a target; its headers are the system's, not ours, for the warning flags.
-add_library(velmora_wx INTERFACE)
-target_include_directories(velmora_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
-target_compile_definitions(velmora_wx INTERFACE ${wxWidgets_DEFINITIONS})
-target_compile_options(velmora_wx INTERFACE ${wxWidgets_CXX_FLAGS})
-target_link_libraries(velmora_wx INTERFACE ${wxWidgets_LIBRARIES})
-
 add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/CLumoxIfaceApp.cpp
   ${CMAKE_SOURCE_DIR}/src/app/CLumoxIfaceDlg.cpp
@@ -22,7 +15,7 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/service/StripArt.cpp
   ${CMAKE_SOURCE_DIR}/src/service/WxNotices.cpp
 )
-target_link_libraries(velmora_ui PUBLIC velmora_core velmora_sim velmora_wx)
+target_link_libraries(velmora_ui PUBLIC velmora_core velmora_sim wx_toolkit)
 
 add_executable(velmora ${CMAKE_SOURCE_DIR}/src/app/VelmoraMain.cpp)
 target_link_libraries(velmora PRIVATE velmora_ui)
