@@ -42,10 +42,9 @@ bool CSetting::StartSettingsPage() {
 }
 
 bool CSetting::ReadConfig() {
+  std::vector<uint8_t> record;
   const bool ok =
-      m_link.SendCommand(kCmdReadConfig, nullptr, 0, kReadConfigTimeoutMs) &&
-      m_link.m_nReplyLen > 0 &&
-      ParseConfigRecord(m_link.m_abReply.data(), static_cast<size_t>(m_link.m_nReplyLen));
+      ReadConfigRecord(m_link, record) && ParseConfigRecord(record.data(), record.size());
   if (!ok) {
     m_notices.Beep(kFailedReadBeepHz, kFailedReadBeepMs);
   }
