@@ -4,7 +4,11 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at text[i], advancing i; malformed input yields U+FFFD.
+// Decodes one code point at text[i], advancing i. Only the shortest form of a scalar value
+// is taken: the allowed range of the byte after the lead rules out overlong forms (C0, C1,
+// E0 80..9F, F0 80..8F), surrogates (ED A0..BF) and values above U+10FFFF (F4 90.., F5..).
+// A malformed sequence yields one U+FFFD for its longest well-formed start, and decoding
+// resumes at the byte that broke it, so no byte that could begin a character is swallowed.
 char32_t NextCodePoint(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) {
@@ -12,26 +16,36 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
   }
   int extra = 0;
   char32_t cp = 0;
-  if ((lead & 0xE0) == 0xC0) {
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
     extra = 1;
     cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
     extra = 2;
     cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
     extra = 3;
     cp = lead & 0x07;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
   } else {
     return kReplacement;
   }
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+    if (i >= text.size()) {
       return kReplacement;
     }
-    cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return kReplacement;
+    const auto next = static_cast<unsigned char>(text[i]);
+    if (next < low || next > high) {
+      return kReplacement;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+    ++i;
+    low = 0x80;
+    high = 0xBF;
   }
   return cp;
 }
