@@ -6,6 +6,29 @@ namespace {
 
 constexpr size_t kClockTextLength = 11;  // hh:mm:ss.cc
 
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The bytes of the first count characters of text (all of it when it holds fewer); a cut
+// there never splits a UTF-8 sequence.
+size_t BytesOfCharacters(std::string_view text, size_t count) {
+  size_t end = 0;
+  for (size_t n = 0; n < count && end < text.size(); ++n) {
+    ++end;
+    while (end < text.size() && IsContinuationByte(text[end])) {
+      ++end;
+    }
+  }
+  return end;
+}
+
+// count characters of text from character index on; fewer, or none, past its end.
+std::string_view CharactersAt(std::string_view text, size_t index, size_t count) {
+  text.remove_prefix(BytesOfCharacters(text, index));
+  return text.substr(0, BytesOfCharacters(text, count));
+}
+
 int ParseInteger(std::string_view piece) {
   size_t i = 0;
   while (i < piece.size() && std::isspace(static_cast<unsigned char>(piece[i]))) {
@@ -24,35 +47,28 @@ int ParseInteger(std::string_view piece) {
   return sign * value;
 }
 
-std::string_view PieceAt(std::string_view text, size_t index) {
-  return index < text.size() ? text.substr(index, 2) : std::string_view();
-}
-
+// The clock text that follows the line's first marker after skip further characters.
 std::optional<std::string> ClockTextAfter(std::string_view line, std::string_view marker,
-                                          size_t offset) {
+                                          size_t skip) {
   const size_t found = line.find(marker);
   if (found == std::string_view::npos) {
     return std::nullopt;
   }
-  const size_t start = found + offset;
-  if (start >= line.size()) {
-    return std::string();
-  }
-  return std::string(line.substr(start, kClockTextLength));
+  return std::string(CharactersAt(line.substr(found + marker.size()), skip, kClockTextLength));
 }
 
 }  // namespace
 
 int ParseSeconds(std::string_view text) {
-  return ParseInteger(PieceAt(text, 0)) * 3600 + ParseInteger(PieceAt(text, 3)) * 60 +
-         ParseInteger(PieceAt(text, 6));
+  return ParseInteger(CharactersAt(text, 0, 2)) * 3600 +
+         ParseInteger(CharactersAt(text, 3, 2)) * 60 + ParseInteger(CharactersAt(text, 6, 2));
 }
 
 std::optional<std::string> FindDurationText(std::string_view line) {
   // The marker is followed by one blank before the clock text.
-  return ClockTextAfter(line, "Duration:", 10);
+  return ClockTextAfter(line, "Duration:", 1);
 }
 
 std::optional<std::string> FindTimeText(std::string_view line) {
-  return ClockTextAfter(line, "time=", 5);
+  return ClockTextAfter(line, "time=", 0);
 }

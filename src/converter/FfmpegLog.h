@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+// Texts are UTF-8 and counted in characters, never cut inside one. A character is a byte that
+// is not a continuation byte (10xxxxxx) together with the continuation bytes after it; text
+// that is not valid UTF-8 is counted the same way.
+
 // Whole seconds of a "hh:mm:ss.cc" text: the two characters at 0, 3 and 6 are hours, minutes
 // and seconds, each read as a decimal integer (leading blanks skipped, optional sign, digits
 // up to the first other character, 0 without digits or past the end). Hundredths are ignored.

@@ -50,6 +50,68 @@ TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
   }
 }
 
+// Metadata and file names reach the log in UTF-8; a clock text taken from them is cut between
+// characters, never inside one, so it stays text a window can show.
+TEST(FfmpegLogTest, ClockTextsAreCountedInCharacters) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> duration;
+    std::optional<std::string> time;
+  };
+  const Case kCases[] = {
+      // "\xC3\xA9" is one character: the eleventh, whose second byte is the twelfth byte.
+      {"time=00:00:01.0\xC3\xA9x", std::nullopt, "00:00:01.0\xC3\xA9"},
+      {"    title           : Duration: "
+       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+       "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D\xE3\x81\xA7",
+       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+       "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D",
+       std::nullopt},
+      // The blank after "Duration:" is one character, whatever its bytes.
+      {"Duration:\xC2\xA0"
+       "00:00:05.00, start",
+       "00:00:05.00", std::nullopt},
+      {"time=\xF0\x9F\x8E\xAC"
+       "00:00:01.00",
+       std::nullopt,
+       "\xF0\x9F\x8E\xAC"
+       "00:00:01.0"},
+      {"time=caf\xC3\xA9", std::nullopt, "caf\xC3\xA9"},
+      // Not UTF-8: bytes that begin no sequence count one each, a run of continuation bytes
+      // stays with the byte before it.
+      {"time=\xFF\xFE"
+       "00:00:01.00",
+       std::nullopt,
+       "\xFF\xFE"
+       "00:00:01."},
+      {"time=0\x80\x80\x80\x80\x80"
+       "123456789AB",
+       std::nullopt,
+       "0\x80\x80\x80\x80\x80"
+       "123456789A"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(FindDurationText(c.line), c.duration);
+    EXPECT_EQ(FindTimeText(c.line), c.time);
+  }
+}
+
+TEST(FfmpegLogTest, ParseSecondsTakesItsPiecesByCharacter) {
+  const std::pair<const char*, int> kCases[] = {
+      {"\xC3\xA9"
+       "1:02:03.00",
+       123},
+      {"00:\xE6\x97\xA5"
+       "2:03.00",
+       3},
+      {"00:01:\xF0\x9F\x8E\xAC", 60},
+  };
+  for (const auto& [text, seconds] : kCases) {
+    EXPECT_EQ(ParseSeconds(text), seconds) << text;
+  }
+}
+
 TEST(LogLinesTest, LinesEndAtLineFeedsAndAtATrailingCarriageReturn) {
   struct Case {
     const char* why;
