@@ -11,9 +11,15 @@ class SerialPort {
   virtual ~SerialPort() = default;
   // Waits about one millisecond for a byte; returns it, or -1 on silence or failure.
   virtual int ReadByte() = 0;
-  // One synchronous write of all n bytes; false when the line refused it.
+  // Hands all n bytes to the line and returns once they are taken; false when the line
+  // refused them or did not take them all within WriteTimeLimitMs(n), as when the far side
+  // has stopped reading. A write never blocks beyond that limit.
   virtual bool Write(const uint8_t* data, size_t n) = 0;
 };
+
+// How long a write of n bytes may take: their time on the line at 115200 baud (ten bits a
+// byte) plus one second of grace for the adapter and the far side.
+int64_t WriteTimeLimitMs(size_t n);
 
 enum class PortOpenError { None, Missing, Permission, Busy, NotATerminal, Other };
 

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "platform/SerialPort.h"
@@ -13,11 +14,17 @@
 namespace {
 
 constexpr int kReadWaitMs = 1;
+constexpr int64_t kBaudRate = 115200;
+constexpr int64_t kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
+constexpr int64_t kWriteGraceMs = 1000;
 
 class TermiosSerialPort : public SerialPort {
  public:
   explicit TermiosSerialPort(int fd) : m_fd(fd) {}
   ~TermiosSerialPort() override {
+    // Bytes a stalled line never took are dropped: closing a terminal waits for its output
+    // to drain, for up to half a minute on a USB serial port.
+    tcflush(m_fd, TCOFLUSH);
     ioctl(m_fd, TIOCNXCL);
     close(m_fd);
   }
@@ -37,17 +44,31 @@ class TermiosSerialPort : public SerialPort {
     return -1;
   }
 
+  // The descriptor is non-blocking: a line whose far side stopped reading (a wedged adapter,
+  // a full output queue) would otherwise hold write() for ever and freeze the caller.
   bool Write(const uint8_t* data, size_t n) override {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::milliseconds(WriteTimeLimitMs(n));
     size_t done = 0;
     while (done < n) {
       const ssize_t w = write(m_fd, data + done, n - done);
+      if (w > 0) {
+        done += static_cast<size_t>(w);
+        continue;
+      }
       if (w < 0 && errno == EINTR) {
         continue;
       }
-      if (w <= 0) {
+      if (w == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
         return false;
       }
-      done += static_cast<size_t>(w);
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+      if (left.count() <= 0) {
+        return false;
+      }
+      pollfd pfd{m_fd, POLLOUT, 0};
+      poll(&pfd, 1, static_cast<int>(left.count()));
     }
     return true;
   }
@@ -102,7 +123,8 @@ bool ApplyLineSettings(int fd) {
 }  // namespace
 
 PortOpenResult OpenSerialPort(const std::string& path) {
-  // Non-blocking open so a line without carrier cannot hold us; reads poll anyway.
+  // Non-blocking, and kept so: a line without carrier cannot hold the open, reads poll, and
+  // writes wait for room only up to their time limit.
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
@@ -119,8 +141,6 @@ PortOpenResult OpenSerialPort(const std::string& path) {
     const int err = errno;
     return Failure(PortOpenError::Other, err, fd);
   }
-  // Writes are synchronous, as the link expects.
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!ApplyLineSettings(fd)) {
     const int err = errno;
     ioctl(fd, TIOCNXCL);
@@ -129,6 +149,11 @@ PortOpenResult OpenSerialPort(const std::string& path) {
   PortOpenResult result;
   result.port = std::make_unique<TermiosSerialPort>(fd);
   return result;
+}
+
+int64_t WriteTimeLimitMs(size_t n) {
+  const auto bits = static_cast<int64_t>(n) * kBitsPerByte;
+  return (bits * 1000 + kBaudRate - 1) / kBaudRate + kWriteGraceMs;
 }
 
 std::string DescribePortOpenError(PortOpenError error, int systemError) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "sim/BackgroundBox.h"
+#include "support/StalledLine.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -55,6 +60,51 @@ TEST(SerialPortTest, BytesCrossTheLineUnchanged) {
     }
   }
   EXPECT_EQ(back, frame);
+}
+
+TEST(SerialPortTest, WriteTimeLimitIsTheLineTimePlusOneSecond) {
+  // 400 bytes of ten bits at 115200 baud take 34.7 ms on the line.
+  EXPECT_EQ(WriteTimeLimitMs(0), 1000);
+  EXPECT_EQ(WriteTimeLimitMs(400), 1035);
+  EXPECT_EQ(WriteTimeLimitMs(11520), 2000);
+}
+
+// The far side of the line stops reading: once the terminal's buffers are full, a write can
+// neither finish nor be allowed to wait for ever.
+class FullLineTest : public ::testing::Test {
+ protected:
+  static constexpr size_t kPiece = 400;  // the link's largest write
+
+  void SetUp() override {
+    ASSERT_TRUE(line.Open());
+    PortOpenResult opened = OpenSerialPort(line.Path());
+    ASSERT_TRUE(opened.port);
+    port = std::move(opened.port);
+    failedAfterMs = ReturnsWithin(std::chrono::seconds(30), "filling a line nobody reads",
+                                  [this] { return FillUntilWriteFails(*port, kPiece); });
+    ASSERT_GE(failedAfterMs, 0) << "the line never filled up";
+  }
+
+  StalledLine line;
+  std::unique_ptr<SerialPort> port;
+  int64_t failedAfterMs = -1;
+};
+
+TEST_F(FullLineTest, WriteGivesUpAfterItsTimeLimit) {
+  EXPECT_GE(failedAfterMs, WriteTimeLimitMs(kPiece) - 1) << "gave up without waiting for room";
+  // Generous: only a write that keeps waiting far past its limit is wrong.
+  EXPECT_LT(failedAfterMs, WriteTimeLimitMs(kPiece) + 2000);
+}
+
+TEST_F(FullLineTest, WriteWaitsForRoomWhileTheFarSideCatchesUp) {
+  std::thread farSide([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    line.DrainFarSide();
+  });
+  const std::vector<uint8_t> piece(kPiece, 0xAA);
+  EXPECT_TRUE(ReturnsWithin(std::chrono::seconds(30), "a write to a line that drains again",
+                            [&] { return port->Write(piece.data(), piece.size()); }));
+  farSide.join();
 }
 
 TEST(SerialPortTest, ErrorTextsNameTheRemedy) {
