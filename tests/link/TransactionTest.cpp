@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "WorkedFrames.h"
 #include "link/Identify.h"
 #include "support/Hex.h"
 #include "support/ScriptedLink.h"
@@ -52,6 +53,23 @@ TEST_F(TransactionTest, ReceiverCases) {
     }
     port->answers.clear();
     port->input.clear();
+  }
+}
+
+// The link object builds its request in its own buffer; what reaches the line must be the
+// frame written out by hand, start-byte doubling of header, length, payload and checksum
+// included.
+TEST_F(TransactionTest, RequestsGoOnTheLineAsTheWorkedFrames) {
+  for (const auto& c : kFrames) {
+    if (!IsRequest(c)) {
+      continue;
+    }
+    SCOPED_TRACE(c.why);
+    port->written.clear();
+    port->Answer(Hex("02 F0 F0"));
+    EXPECT_TRUE(link.SendCommand(c.code, c.payload.data(), c.payload.size(), 500));
+    EXPECT_EQ(port->written, c.wire);
+    port->answers.clear();
   }
 }
 
