@@ -27,6 +27,7 @@ bool ScriptedPort::Write(const uint8_t* data, size_t n) {
       const auto length = static_cast<size_t>(m_requestReader.Length());
       requests.emplace_back(m_payload.begin(), m_payload.begin() + length);
       requestCodes.push_back(m_requestReader.Status());
+      requestTimes.push_back(m_clock.now);
       if (!answers.empty()) {
         if (answers.front()) {
           input.insert(input.end(), answers.front()->begin(), answers.front()->end());

@@ -28,6 +28,7 @@ class ScriptedPort : public SerialPort {
   std::vector<size_t> writeSizes;              // size of each write call
   std::vector<std::vector<uint8_t>> requests;  // payloads of the complete request frames
   std::vector<uint8_t> requestCodes;           // their command codes
+  std::vector<int64_t> requestTimes;           // fake time at which each one was complete
   int failWritesFrom = -1;                     // write call index from which writes fail
 
  private:
