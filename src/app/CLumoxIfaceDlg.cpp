@@ -30,7 +30,7 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   program.link.SetStatusStrip(m_strip);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
-  Bind(wxEVT_BUTTON, &CLumoxIfaceDlg::OnCancel, this, wxID_CANCEL);
+  Bind(wxEVT_CHAR_HOOK, &CLumoxIfaceDlg::OnCharHook, this);
   m_connectTimer.StartOnce(kFirstAttemptMs);
 }
 
@@ -61,10 +61,13 @@ void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
   event.Skip();
 }
 
-// The Escape key ends the dialog without a close event; the box must get its last write
-// on that road too.
-void CLumoxIfaceDlg::OnCancel(wxCommandEvent& event) {
-  StopSettingsPage();
+// Escape ends the window as the close box does, final write included. The toolkit would
+// only turn it into a click on a cancel button, and the window has none.
+void CLumoxIfaceDlg::OnCharHook(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_ESCAPE) {
+    Close();
+    return;
+  }
   event.Skip();
 }
 

@@ -46,10 +46,11 @@ class CLumoxIfaceDlg : public wxDialog {
  private:
   void OnTimer(wxTimerEvent& event);
   void OnClose(wxCloseEvent& event);
-  void OnCancel(wxCommandEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void ShowAttemptStatus();
   void ShowPermissionHint(const std::vector<PortProblem>& problems);
   void DropConnection();
+  void StartPage(bool firstRead);
   std::string Label(int id) const;
 
   ProgramWide& m_program;
@@ -59,4 +60,5 @@ class CLumoxIfaceDlg : public wxDialog {
   wxTimer m_linkWatchTimer;
   PermissionHints m_permissionHints;
   int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
+  int m_nReadRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none
 };

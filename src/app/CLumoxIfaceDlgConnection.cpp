@@ -19,6 +19,10 @@ constexpr int kLabelRestartWait = 35;
 constexpr int kWaitingMs = 2000;
 constexpr int kRestartWaitMs = 200;
 constexpr int kConnectedMs = 1000000;
+constexpr const char* kConfigReadError = "Config. read error";
+constexpr int kConfigReadErrorMs = 2000;
+// Link watch ticks between configuration reads of a box that would not give it: a second.
+constexpr int kReadRetryTicks = 10;
 
 // A permission hint outlasts this many attempts before "Waiting connection..." returns, so
 // the user has time to read it.
@@ -44,9 +48,12 @@ void CLumoxIfaceDlg::HandleTimer(int id) {
     m_program.link.m_bLinkFailed = false;
     if (failed) {
       DropConnection();
-    } else {
-      m_linkWatchTimer.StartOnce(kLinkWatchPeriodMs);
+      return;
     }
+    if (m_nReadRetryTicks > 0 && --m_nReadRetryTicks == 0) {
+      StartPage(false);
+    }
+    m_linkWatchTimer.StartOnce(kLinkWatchPeriodMs);
   }
 }
 
@@ -65,12 +72,23 @@ bool CLumoxIfaceDlg::TryConnect() {
   }
   m_strip->ShowWarningSign(false);
   LayOutPages(m_page);
-  // A failed first read still counts as connected and leaves the page hidden; a read that
-  // got no answer has latched the link failure, which the link watch then acts on.
-  m_page->StartSettingsPage();
-  m_strip->ShowStatusMessage(Label(kLabelConnected), kConnectedMs, false);
+  StartPage(true);
   m_strip->EnableLogButton(true);
   return true;
+}
+
+// A box that answers but will not give its configuration stays connected and watched, and
+// the read is retried until it succeeds; "Hardware connected" would claim a page that is
+// not there. A retry that gets no answer latches the link failure, which the link watch then
+// acts on, so an unplugged box is still dropped. Only the first failure beeps.
+void CLumoxIfaceDlg::StartPage(bool firstRead) {
+  if (m_page->StartSettingsPage(firstRead)) {
+    m_nReadRetryTicks = 0;
+    m_strip->ShowStatusMessage(Label(kLabelConnected), kConnectedMs, false);
+    return;
+  }
+  m_nReadRetryTicks = kReadRetryTicks;
+  m_strip->ShowStatusMessage(kConfigReadError, kConfigReadErrorMs, false);
 }
 
 void CLumoxIfaceDlg::ShowAttemptStatus() {
@@ -97,6 +115,7 @@ void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems
 }
 
 void CLumoxIfaceDlg::DropConnection() {
+  m_nReadRetryTicks = 0;
   StopSettingsPage();
   LayOutPages(nullptr);
   m_program.link.m_hPort.reset();

@@ -30,8 +30,8 @@ CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices
   Bind(wxEVT_TIMER, &CSetting::OnTimer, this);
 }
 
-bool CSetting::StartSettingsPage() {
-  if (!ReadConfig()) {
+bool CSetting::StartSettingsPage(bool beepOnFailure) {
+  if (!ReadConfig(beepOnFailure)) {
     return false;
   }
   Show();
@@ -41,11 +41,11 @@ bool CSetting::StartSettingsPage() {
   return true;
 }
 
-bool CSetting::ReadConfig() {
+bool CSetting::ReadConfig(bool beepOnFailure) {
   std::vector<uint8_t> record;
   const bool ok =
       ReadConfigRecord(m_link, record) && ParseConfigRecord(record.data(), record.size());
-  if (!ok) {
+  if (!ok && beepOnFailure) {
     m_notices.Beep(kFailedReadBeepHz, kFailedReadBeepMs);
   }
   return ok;

@@ -28,11 +28,12 @@ class CSetting : public wxPanel {
   CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices& notices);
 
   // Reads the connected box's configuration; on success shows the page and starts its timer.
-  // On failure the page stays hidden and inactive.
-  bool StartSettingsPage();
+  // On failure the page stays hidden and inactive; beepOnFailure is false for the quiet
+  // retries of a box that refused the first read.
+  bool StartSettingsPage(bool beepOnFailure = true);
   // Command 0x70. A failed transaction, an empty reply or a record that cannot be taken
-  // whole beeps and changes nothing.
-  bool ReadConfig();
+  // whole beeps (unless told not to) and changes nothing.
+  bool ReadConfig(bool beepOnFailure = true);
   // One tick of the page's timer (kPageTimer), or the final pass (kFinalPass).
   void OnSettingsTimer(int id);
 

@@ -60,6 +60,9 @@ BoxModel::BoxModel(SimOptions options, Clock& clock)
       m_payload(kMaxPayload),
       m_reader(FrameReceiver::Accept::Requests, m_payload.data(), m_payload.size()),
       m_config(EncodeConfigRecord(FactoryConfig(m_options.modelCode), m_options.modelCode)) {
+  for (const uint8_t code : m_options.refusedCodes) {
+    SetRefusing(code, true);
+  }
   if (!m_options.transcriptPath.empty()) {
     m_transcript.open(m_options.transcriptPath, std::ios::trunc);
   }
@@ -105,7 +108,7 @@ void BoxModel::OnRequest(std::vector<uint8_t>& out) {
 
 std::optional<BoxModel::Reply> BoxModel::Answer(uint8_t code, const Bytes& payload) {
   const Reply accepted{kStatusAccepted, {}};
-  if (m_options.refusedCodes.count(code)) {
+  if (m_abRefused[code >> 4]) {
     return Reply{kStatusRefused, {}};
   }
   switch (code) {

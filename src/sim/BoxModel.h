@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <ctime>
@@ -41,6 +42,8 @@ class BoxModel {
   int RequestCount() const { return m_nRequests; }
   // Pulls the plug (true) or puts it back (false); safe from any thread.
   void SetUnplugged(bool unplugged) { m_bUnplugged = unplugged; }
+  // Starts or stops refusing a command code (its high nibble counts); safe from any thread.
+  void SetRefusing(uint8_t code, bool refuse) { m_abRefused[code >> 4] = refuse; }
 
   // What the box holds, for tests and for the demo.
   const std::vector<uint8_t>& ConfigRecord() const { return m_config; }
@@ -78,6 +81,7 @@ class BoxModel {
   FrameReceiver m_reader;
   int m_nRequests = 0;
   std::atomic<bool> m_bUnplugged{false};
+  std::array<std::atomic<bool>, 16> m_abRefused{};
   std::ofstream m_transcript;
 
   Bytes m_config;

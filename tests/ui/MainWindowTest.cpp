@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <cerrno>
 #include <functional>
@@ -140,6 +142,67 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   EXPECT_EQ(StripText(), "Hardware connected");
 }
 
+// A box that answers identify but refuses its configuration is not shown as connected; the
+// read is retried every tenth link watch tick, quietly, until the box gives it.
+TEST_F(MainWindowTest, RefusedFirstReadIsRetriedEverySecondUntilThePageShows) {
+  SimOptions refusing;
+  refusing.refusedCodes = {0x70};
+  StartBox(refusing);
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  EXPECT_FALSE(Page().IsShown());
+  EXPECT_FALSE(Page().m_bPageActive);
+  EXPECT_EQ(StripText(), "Config. read error");
+  EXPECT_EQ(m_notices.beeps, 1);
+  ExpectArmed(CLumoxIfaceDlg::kLinkWatchTimer, 1000);
+
+  for (int retry = 0; retry < 2; ++retry) {
+    SCOPED_TRACE(retry);
+    const size_t seen = ReadTranscript(TranscriptPath()).size();
+    for (int tick = 0; tick < 9; ++tick) {
+      Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+    }
+    EXPECT_EQ(ReadTranscript(TranscriptPath()).size(), seen) << "nothing before the tenth tick";
+    Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+    Codes sinceTicks = TranscriptCodes(TranscriptPath());
+    sinceTicks.erase(sinceTicks.begin(), sinceTicks.begin() + static_cast<long>(seen));
+    EXPECT_EQ(sinceTicks, Codes{"70"});
+    EXPECT_EQ(StripText(), "Config. read error");
+    EXPECT_FALSE(Page().IsShown());
+    ExpectArmed(CLumoxIfaceDlg::kLinkWatchTimer, 100);
+  }
+  EXPECT_EQ(m_notices.beeps, 1) << "only the first failure beeps";
+
+  m_box.Box().SetRefusing(0x70, false);
+  for (int tick = 0; tick < 10; ++tick) {
+    Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+  }
+  EXPECT_TRUE(Page().IsShown());
+  EXPECT_TRUE(Page().m_bPageActive);
+  EXPECT_TRUE(Page().PageTimer().IsRunning());
+  EXPECT_EQ(StripText(), "Hardware connected");
+  EXPECT_EQ(StripTextMs(), 1000000);
+}
+
+TEST_F(MainWindowTest, BoxThatRefusedTheReadIsDroppedWhenUnplugged) {
+  SimOptions refusing;
+  refusing.refusedCodes = {0x70};
+  StartBox(refusing);
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ASSERT_EQ(StripText(), "Config. read error");
+
+  Unplug(true);
+  for (int tick = 0; tick < 10; ++tick) {
+    Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+  }
+  Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+  EXPECT_FALSE(m_program.link.m_hPort);
+  ExpectArmed(CLumoxIfaceDlg::kConnectTimer, 100);
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ExpectWaitingWithoutPage();
+}
+
 TEST_F(MainWindowTest, LinkWatchKeepsWatchingWhileTransactionsSucceed) {
   StartBox();
   OpenWindow();
@@ -150,6 +213,23 @@ TEST_F(MainWindowTest, LinkWatchKeepsWatchingWhileTransactionsSucceed) {
     ExpectArmed(CLumoxIfaceDlg::kLinkWatchTimer, 100);
   }
   EXPECT_TRUE(Page().IsShown());
+}
+
+// A real key press through the display server, into the window under the pointer, then
+// the events it causes are handled.
+void PressEscapeIn(CLumoxIfaceDlg& window) {
+  // The tests play the timers themselves; none may fire while the key's events are handled.
+  window.Page().PageTimer().Stop();
+  window.Raise();
+  wxUIActionSimulator input;
+  input.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(20, 20));
+  wxYield();
+  window.SetFocus();
+  input.Char(WXK_ESCAPE);
+  for (int i = 0; i < 50 && window.IsShown(); ++i) {
+    wxMilliSleep(10);
+    wxYield();
+  }
 }
 
 struct CloseRoad {
@@ -178,11 +258,7 @@ TEST_P(MainWindowCloseTest, ClosingWhileConnectedWritesTheConfigurationOnceMore)
 INSTANTIATE_TEST_SUITE_P(
     Roads, MainWindowCloseTest,
     testing::Values(CloseRoad{"CloseBox", [](CLumoxIfaceDlg& window) { window.Close(); }},
-                    CloseRoad{"EscapeKey",
-                              [](CLumoxIfaceDlg& window) {
-                                wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-                                window.ProcessWindowEvent(cancel);
-                              }}),
+                    CloseRoad{"EscapeKey", PressEscapeIn}),
     [](const testing::TestParamInfo<CloseRoad>& info) { return std::string(info.param.what); });
 
 struct VersionCase {
