@@ -2,11 +2,11 @@
 
 #include <wx/msgdlg.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/DemoBox.h"
+#include "app/StartupValues.h"
 #include "app/WindowPicture.h"
 #include "platform/DesktopFolder.h"
 #include "platform/PortList.h"
@@ -14,7 +14,7 @@
 
 int CLumoxIfaceApp::OnRun() {
   auto program = std::make_unique<ProgramWide>();
-  program->startup = LoadStartupValues(std::filesystem::current_path().string(), DesktopFolder());
+  program->startup = LoadStartupValues(CurrentStartFolder(), DesktopFolder());
   DemoBox demoBox;
   if (m_options.demo) {
     if (!demoBox.Start(m_options.demoModel)) {

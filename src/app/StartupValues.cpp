@@ -1,6 +1,7 @@
 #include "app/StartupValues.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -20,6 +21,12 @@ std::string WithoutTrailingSeparator(std::string folder) {
 }
 
 }  // namespace
+
+std::string CurrentStartFolder() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string(".") : current.string();
+}
 
 int LanguageFromPrefLine(const std::string& firstLine) {
   // Polish is "PO", not "PL": files in the field rely on it.

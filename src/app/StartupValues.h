@@ -18,5 +18,9 @@ struct StartupValues {
 StartupValues LoadStartupValues(const std::string& startFolder,
                                 const std::optional<std::string>& desktopFolder);
 
+// The folder the program was started in; "." when the system cannot name it (it was
+// removed, or a parent is not searchable), so start-up goes on with relative paths.
+std::string CurrentStartFolder();
+
 // The language of pref.txt's first line: only its first two characters count, exactly.
 int LanguageFromPrefLine(const std::string& firstLine);
