@@ -29,6 +29,14 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
       options.demo = true;
       continue;
     }
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (option == "--version") {
+      options.version = true;
+      continue;
+    }
     if (option != "--model" && option != "--port" && option != "--screenshot") {
       error = "unknown option " + std::string(option);
       return false;

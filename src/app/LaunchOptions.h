@@ -10,13 +10,17 @@ struct LaunchOptions {
   uint8_t demoModel = 142;         // the simulated box's model code
   std::vector<std::string> ports;  // --port, in order; empty: look for USB serial boxes
   std::string screenshotPath;      // save a picture of the window once a box is connected
+  bool help = false;               // print the usage and end
+  bool version = false;            // print the version and end
 };
 
-// Reads argv[1..argc-1]: --demo, --model CODE, --port PATH (repeatable), --screenshot FILE.
+// Reads argv[1..argc-1]: --demo, --model CODE, --port PATH (repeatable), --screenshot FILE,
+// --help, --version.
 // False with a reason in error for an unknown option, a missing value, a model code that is
 // not a known one, --model without --demo, or --demo together with --port.
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options,
                         std::string& error);
 
 constexpr const char* kLaunchUsage =
-    "usage: velmora [--demo [--model CODE]] [--port PATH]... [--screenshot FILE.png]";
+    "usage: velmora [--demo [--model CODE]] [--port PATH]... [--screenshot FILE.png]\n"
+    "       velmora --help | --version";

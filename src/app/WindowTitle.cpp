@@ -12,6 +12,10 @@ bool CountsFirmwareInTenths(uint8_t modelCode) {
 
 }  // namespace
 
+std::string ProgramVersionText() {
+  return std::to_string(kProgramMajorVersion) + "." + std::to_string(kProgramMinorVersion);
+}
+
 std::string BoxVersionText(const BoxIdentity& box) {
   int first = box.FirmwareVersion;
   int second = box.HardwareVersion;

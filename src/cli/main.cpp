@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/WindowTitle.h"
 #include "cli/CliContext.h"
 #include "cli/ConfigCommands.h"
 #include "cli/IdentifyCommand.h"
@@ -72,17 +73,16 @@ struct Commands {
 int main(int argc, char** argv) {
   CLI::App app{"Velmora command-line tool: find, identify and configure a box"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "velmora-cli " + ProgramVersionText());
   Commands commands;
   app.add_option("--port", commands.context.ports, "use only this serial port (repeatable)");
   app.add_flag("--trace", commands.context.trace, "print every frame in hex on stderr");
   commands.Add(app);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return kExitUsage;
+    // Help and version end with 0 and their text; a real parse error with the usage code.
+    return app.exit(e) == 0 ? kExitDone : kExitUsage;
   }
   return commands.result;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <iostream>
 
+#include "app/WindowTitle.h"
 #include "sim/BoxModel.h"
 #include "sim/PtyServer.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
       });
   app.add_flag("--echo", options.echo, "send every request back before its reply");
   app.add_option("--transcript", options.transcriptPath, "write every request to this file");
+  app.set_version_flag("--version", "velmora-boxsim " + ProgramVersionText());
   CLI11_PARSE(app, argc, argv);
 
   options.modelCode = static_cast<uint8_t>(model);

@@ -43,6 +43,28 @@ TEST(LaunchOptionsTest, PortsAreKeptInOrder) {
   EXPECT_EQ(options.ports, (std::vector<std::string>{"/dev/pts/4", "/dev/ttyUSB0"}));
 }
 
+TEST(LaunchOptionsTest, HelpAndVersionAreAskedForNotRefused) {
+  struct Case {
+    std::vector<const char*> args;
+    bool help;
+    bool version;
+  };
+  const Case kCases[] = {
+      {{"--help"}, true, false},
+      {{"-h"}, true, false},
+      {{"--version"}, false, true},
+      {{"--demo", "--help"}, true, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args.back());
+    LaunchOptions options;
+    std::string error;
+    EXPECT_TRUE(Parse(c.args, options, error)) << error;
+    EXPECT_EQ(options.help, c.help);
+    EXPECT_EQ(options.version, c.version);
+  }
+}
+
 TEST(LaunchOptionsTest, WrongCommandLinesAreRefusedWithAReason) {
   struct Case {
     std::vector<const char*> args;
