@@ -29,15 +29,12 @@ int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return kExitDone;
 }
 
+constexpr const char* kUnreadable = "the box did not give a readable configuration";
+
 // Reads and decodes the connected box's configuration.
-bool ReadBoxConfig(CliContext& context, DeviceConfig& config) {
-  std::vector<uint8_t> record;
-  if (!ReadConfigRecord(context.link, record) ||
-      !DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config)) {
-    PrintError("the box did not give a readable configuration");
-    return false;
-  }
-  return true;
+bool ReadBoxConfig(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config) {
+  return ReadConfigRecord(context.link, record) &&
+         DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config);
 }
 
 // Writes, reads back and prints what the box now holds.
@@ -47,7 +44,11 @@ int WriteAndShow(CliContext& context, const std::vector<uint8_t>& record, bool j
     return kExitFailed;
   }
   DeviceConfig held;
-  if (!ReadBoxConfig(context, held)) {
+  std::vector<uint8_t> readBack;
+  if (!ReadBoxConfig(context, readBack, held)) {
+    PrintError(
+        "the box accepted the new configuration, but reading it back failed; "
+        "run 'config get' to see what it holds");
     return kExitFailed;
   }
   PrintConfig(held, context.identity.ModelCode, json);
@@ -78,9 +79,8 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
   }
   std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadConfigRecord(context.link, record) ||
-      !DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config)) {
-    PrintError("the box did not give a readable configuration");
+  if (!ReadBoxConfig(context, record, config)) {
+    PrintError(kUnreadable);
     return kExitFailed;
   }
   if (outputFile.empty()) {
@@ -88,6 +88,13 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
     return kExitDone;
   }
   const std::string path = CompleteConfigFileName(outputFile, context.identity.ModelCode);
+  // No load takes a longer file back, so saving it would only make a file that looks good.
+  if (record.size() > kMaxConfigFileBytes) {
+    PrintError("the box's configuration holds " + std::to_string(record.size()) +
+               " bytes, more than the " + std::to_string(kMaxConfigFileBytes) +
+               " a configuration file may hold; nothing was written");
+    return kExitFailed;
+  }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(record.data()),
             static_cast<std::streamsize>(record.size()));
@@ -119,8 +126,10 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
     return kExitNoBox;
   }
   const uint8_t model = context.identity.ModelCode;
+  std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadBoxConfig(context, config)) {
+  if (!ReadBoxConfig(context, record, config)) {
+    PrintError(kUnreadable);
     return kExitFailed;
   }
   for (const auto& assignment : assignments) {
@@ -136,7 +145,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
     }
   }
   PrepareConfigForWrite(config, model);
-  const std::vector<uint8_t> record = EncodeConfigRecord(config, model);
+  record = EncodeConfigRecord(config, model);
   if (record.empty()) {
     PrintError("the configuration does not fit in a record; nothing was written");
     return kExitUsage;

@@ -144,6 +144,48 @@ TEST(CliConfigPutTest, AFileOfTheSameModelIsWrittenOneOfAnotherModelIsRefused) {
   EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
 }
 
+// Ten schedule entries with 24-letter file names make a record of 506 bytes: the box takes
+// it, but no configuration file may hold it.
+TEST(CliConfigGetTest, RecordOverFiveHundredBytesIsNotSaved) {
+  TempFolder folder;
+  BackgroundProcess box({BinaryPath("velmora-boxsim"), "--model", "134"});
+  std::vector<std::string> set = {BinaryPath("velmora-cli"), "--port", box.FirstLine(), "config",
+                                  "set", "ScheduleCount=10"};
+  for (int i = 0; i < 10; ++i) {
+    set.push_back("Schedule[" + std::to_string(i) + "].FileName=" + std::string(24, 'x'));
+  }
+  ASSERT_EQ(RunCommand(set).exitCode, 0);
+
+  const std::string base = (folder.Path() / "big").string();
+  const CommandResult r = RunCommand(
+      {BinaryPath("velmora-cli"), "--port", box.FirstLine(), "config", "get", "-o", base});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("holds 506 bytes, more than the 500"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(base + ".itc"));
+  EXPECT_EQ(r.out, "");
+}
+
+// Identify, read, write: the box stops answering before the read-back.
+TEST(CliConfigSetTest, LostReadBackSaysTheWriteWentThrough) {
+  TempFolder folder;
+  const std::string transcript = (folder.Path() / "t.txt").string();
+  BackgroundProcess box({BinaryPath("velmora-boxsim"), "--model", "134", "--silent-after", "3",
+                         "--transcript", transcript});
+  const CommandResult r = RunCommand({BinaryPath("velmora-cli"), "--port", box.FirstLine(),
+                                      "config", "set", "Programs[0].Lcn=77"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("the box accepted the new configuration, but reading it back failed"),
+            std::string::npos)
+      << r.err;
+  std::ifstream in(transcript);
+  std::vector<std::string> codes;
+  for (std::string line; std::getline(in, line);) {
+    codes.push_back(line.substr(0, 2));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"10", "70", "50", "70", "70"}));
+}
+
 TEST(CliConfigFileTest, OversizedFilesAreRefusedWithExitCode2) {
   TempFolder folder;
   const auto big = folder.WriteFile("big.itc", std::string(501, '\x01'));
