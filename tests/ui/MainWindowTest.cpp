@@ -261,6 +261,53 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseRoad{"EscapeKey", PressEscapeIn}),
     [](const testing::TestParamInfo<CloseRoad>& info) { return std::string(info.param.what); });
 
+struct LanguageCase {
+  int language;
+  const char* waiting;
+  const char* connected;
+  const char* restartWait;
+};
+
+class MainWindowLanguageTest : public MainWindowTest,
+                               public testing::WithParamInterface<LanguageCase> {};
+
+// The strip speaks the start-up language: labels 0, 1 and 35 of its column.
+TEST_P(MainWindowLanguageTest, StripTextsComeFromTheStartupLanguage) {
+  m_program.startup.LanguageIndex = GetParam().language;
+  StartBox();
+  Unplug(true);
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  EXPECT_EQ(StripText(), wxString::FromUTF8(GetParam().waiting));
+
+  m_window->m_nRestartWait = 2;
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  EXPECT_EQ(StripText(), wxString::FromUTF8(GetParam().restartWait));
+
+  Unplug(false);
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  EXPECT_EQ(StripText(), wxString::FromUTF8(GetParam().connected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MainWindowLanguageTest,
+    testing::Values(LanguageCase{0, "Waiting connection...", "Hardware connected",
+                                 "WAIT. DO NOT POWER OFF..."},
+                    LanguageCase{1, "Attente connection...", "Matériel connecté",
+                                 "ATTENDRE. Ne pas mettre hors tension..."},
+                    LanguageCase{2, "Attesa connessione...", "Hardware connesso",
+                                 "ATTENDERE. Non spegnere l'unità..."},
+                    LanguageCase{3, "Warte auf Verbindung...", "Hardware vebunden",
+                                 "WARTEN. Das gerät nicht vomnets nehmen..."},
+                    // Polish has no warning text of its own and shows the English one.
+                    LanguageCase{4, "Oczekujące połączenie...", "Urządzenie podłączone",
+                                 "WAIT. DO NOT POWER OFF..."},
+                    LanguageCase{5, "Atendiendo conexion...", "Unidad conectada",
+                                 "ESPERE. No desconecte el equipo de la corriente..."}),
+    [](const testing::TestParamInfo<LanguageCase>& info) {
+      return "Language" + std::to_string(info.param.language);
+    });
+
 struct VersionCase {
   uint8_t model;
   uint8_t firmware;
