@@ -1,21 +1,12 @@
 #include "converter/ConversionStart.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "converter/FfmpegLookup.h"
+#include "converter/JobFiles.h"
 #include "converter/ScriptText.h"
 
 namespace {
 
 constexpr const char* kShell = "/bin/sh";
-
-bool WriteScript(const std::string& path, const std::string& text) {
-  std::ofstream script(path, std::ios::binary | std::ios::trunc);
-  script.write(text.data(), static_cast<std::streamsize>(text.size()));
-  script.close();
-  return !script.fail();
-}
 
 }  // namespace
 
@@ -26,20 +17,25 @@ std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& ho
                      " nor on the PATH.");
     return std::nullopt;
   }
-  JobPaths paths = ResolveJobPaths(request.source, request.destination, request.startDir);
-  const std::string text = BuildScriptText(
-      ScriptInputs{ffmpeg, request.source, request.bitRate, paths.destination, paths.logPath});
-  if (!WriteScript(paths.scriptPath, text)) {
+  const JobPlace place = ResolveJobPlace(request.source, request.destination, request.startDir);
+  const std::optional<JobFiles> files =
+      CreateJobFiles(place.workFolder, [&](const std::string& logPath) {
+        return BuildScriptText(
+            ScriptInputs{ffmpeg, request.source, request.bitRate, place.destination, logPath});
+      });
+  if (!files) {
     host.ShowMessage(kCannotCreateScript);
     return std::nullopt;
   }
   std::optional<ChildProcess> script =
-      ChildProcess::Start({kShell, paths.scriptPath}, ChildProcess::Priority::Raised);
+      ChildProcess::Start({kShell, files->scriptPath}, ChildProcess::Priority::Raised);
   if (!script) {
-    std::error_code ignored;
-    std::filesystem::remove(paths.scriptPath, ignored);
+    RemoveJobFile(files->scriptPath);
+    RemoveJobFile(files->logPath);
     host.ShowMessage("Conversion failed: " + std::string(kShell) + " could not be started.");
     return std::nullopt;
   }
-  return StartedJob{std::move(paths), std::move(*script)};
+  return StartedJob{
+      JobPaths{place.workFolder, place.destination, files->scriptPath, files->logPath},
+      std::move(*script)};
 }

@@ -22,10 +22,10 @@ struct StartedJob {
   ChildProcess script;
 };
 
-// Finds ffmpeg, writes the script into the work folder (replacing an older one) and starts it
-// with sh in a session of its own at raised priority, without waiting for it. On a failure the
-// host is told why and nothing is returned: ffmpeg not found, the script not writable, sh not
-// startable.
+// Finds ffmpeg, creates the job's own script and log in the work folder (leaving every file
+// already there alone) and starts the script with sh in a session of its own at raised
+// priority, without waiting for it. On a failure the host is told why, nothing is returned and
+// no job file is left: ffmpeg not found, the job files not creatable, sh not startable.
 std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& host);
 
 inline constexpr const char* kCannotCreateScript = "\r\nCannot create script !";

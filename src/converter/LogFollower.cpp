@@ -1,8 +1,7 @@
 #include "converter/LogFollower.h"
 
-#include <filesystem>
-
 #include "converter/FfmpegLog.h"
+#include "converter/JobFiles.h"
 
 namespace {
 
@@ -13,11 +12,6 @@ constexpr int kReadPeriodMs = 250;
 constexpr int kIdleFormCheckMs = 250;
 // Eleven failed opens give up; eleven silent read ticks (about 2.75 s) end a job.
 constexpr int kTickLimit = 11;
-
-void RemoveFile(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-}
 
 }  // namespace
 
@@ -114,9 +108,9 @@ void CLogFollower::HandleLine(const std::string& line) {
 
 void CLogFollower::EndJob(const ProcessEnd& end) {
   m_logFile.Close();
-  RemoveFile(m_strScriptPath);
+  RemoveJobFile(m_strScriptPath);
   if (!end.bySignal && end.code == 0) {
-    RemoveFile(m_strLogPath);
+    RemoveJobFile(m_strLogPath);
     m_host.ClearLog();
     m_host.ShowMessage(kConversionOk);
     m_outcome = Outcome::Succeeded;

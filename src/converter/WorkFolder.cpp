@@ -17,19 +17,15 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return joined;
 }
 
-JobPaths ResolveJobPaths(const std::string& source, const std::string& destination,
+JobPlace ResolveJobPlace(const std::string& source, const std::string& destination,
                          const std::string& startDir) {
-  JobPaths paths;
-  paths.destination = destination;
-  paths.workFolder = FolderPart(destination);
-  if (paths.workFolder.empty()) {
-    paths.workFolder = FolderPart(source);
-    if (paths.workFolder.empty()) {
-      paths.workFolder = startDir;
+  JobPlace place{FolderPart(destination), destination};
+  if (place.workFolder.empty()) {
+    place.workFolder = FolderPart(source);
+    if (place.workFolder.empty()) {
+      place.workFolder = startDir;
     }
-    paths.destination = JoinPath(paths.workFolder, destination);
+    place.destination = JoinPath(place.workFolder, destination);
   }
-  paths.scriptPath = JoinPath(paths.workFolder, kScriptFileName);
-  paths.logPath = JoinPath(paths.workFolder, kLogFileName);
-  return paths;
+  return place;
 }

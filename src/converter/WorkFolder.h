@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
-inline constexpr const char* kScriptFileName = "norvaneCmd.sh";
-inline constexpr const char* kLogFileName = "log.txt";
-
-// Where a job's files go.
-struct JobPaths {
+// Where a job works: the folder that takes its files, and its destination.
+struct JobPlace {
   std::string workFolder;
   std::string destination;  // as typed, or placed in the work folder when it named no folder
+};
+
+// Where a job's files are.
+struct JobPaths {
+  std::string workFolder;
+  std::string destination;
   std::string scriptPath;
   std::string logPath;
 };
@@ -22,5 +25,5 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 
 // The work folder is the destination's folder; else the source's folder, and the destination
 // moves beside the source; else the start-up folder, and the destination goes there too.
-JobPaths ResolveJobPaths(const std::string& source, const std::string& destination,
+JobPlace ResolveJobPlace(const std::string& source, const std::string& destination,
                          const std::string& startDir);

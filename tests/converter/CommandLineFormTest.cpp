@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -6,6 +7,7 @@
 #include "ScratchFolder.h"
 #include "TestMedia.h"
 #include "converter/ShellQuote.h"
+#include "converter/WorkFolder.h"
 
 namespace {
 
@@ -24,6 +26,17 @@ std::string LastLine(const std::string& output) {
   return output.substr(begin == std::string::npos ? 0 : begin + 1, end - begin);
 }
 
+// The log path that a failed job's line names, empty when the line names none.
+std::string KeptLogOf(const std::string& failureLine) {
+  const std::string marker = "; the log is kept in ";
+  const size_t found = failureLine.find(marker);
+  return found == std::string::npos ? "" : failureLine.substr(found + marker.size());
+}
+
+std::string FolderlessName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
 TEST(CommandLineFormTest, ConvertsAClipAt4000IntoTransportStream) {
   ScratchFolder folder;
   ASSERT_TRUE(MakeClip(folder / "clip.mp4", 5));
@@ -37,8 +50,61 @@ TEST(CommandLineFormTest, ConvertsAClipAt4000IntoTransportStream) {
   EXPECT_EQ(facts.videoCodec, "h264");
   EXPECT_EQ(facts.audioCodec, "mp2");
   EXPECT_NEAR(facts.seconds, 5.0, 0.5);
-  EXPECT_FALSE(Exists(folder / "norvaneCmd.sh"));
-  EXPECT_FALSE(Exists(folder / "log.txt"));
+  // The job's script and log are gone.
+  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"clip.mp4", "out.ts"}));
+}
+
+// An installer that keeps its own log.txt (or a script named like the converter's old one)
+// beside the videos finds them as they were after any job, and a failed job's log is kept
+// under a name of its own.
+TEST(CommandLineFormTest, FilesAlreadyBesideTheDestinationOutliveJobs) {
+  struct Case {
+    const char* why;
+    const char* source;
+    int status;
+  };
+  const Case kCases[] = {
+      {"successful job", "clip.mp4", 0},
+      {"failed job", "nothing.mp4", 1},
+  };
+  ScratchFolder folder;
+  ASSERT_TRUE(MakeClip(folder / "clip.mp4", 1));
+  const std::vector<std::string> kOwnFiles = {"log.txt", "norvaneCmd.sh"};
+  for (const std::string& name : kOwnFiles) {
+    WriteText(folder / name, "the installer's " + name + "\n");
+  }
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const std::vector<std::string> before = FileNames(folder.Path());
+    const CommandResult result =
+        RunNorvane(folder.Path(), std::string("--source ") + c.source + " --destination out.ts");
+    EXPECT_EQ(result.status, c.status) << result.output;
+    for (const std::string& name : kOwnFiles) {
+      EXPECT_EQ(ReadText(folder / name), "the installer's " + name + "\n");
+    }
+    std::vector<std::string> added;
+    for (const std::string& name : FileNames(folder.Path())) {
+      if (std::find(before.begin(), before.end(), name) == before.end()) {
+        added.push_back(name);
+      }
+    }
+    const std::string keptLog = c.status == 0 ? "" : KeptLogOf(LastLine(result.output));
+    EXPECT_EQ(added, c.status == 0 ? std::vector<std::string>{"out.ts"}
+                                   : std::vector<std::string>{FolderlessName(keptLog)});
+  }
+}
+
+TEST(CommandLineFormTest, TwoFailedJobsKeepTwoLogs) {
+  ScratchFolder folder;
+  const CommandResult first = RunNorvane(folder.Path(), "--source first.mp4 --destination out.ts");
+  const CommandResult second =
+      RunNorvane(folder.Path(), "--source second.mp4 --destination out.ts");
+  const std::string firstLog = KeptLogOf(LastLine(first.output));
+  const std::string secondLog = KeptLogOf(LastLine(second.output));
+  EXPECT_NE(firstLog, secondLog);
+  EXPECT_NE(ReadText(firstLog).find("first.mp4: No such file or directory"), std::string::npos);
+  EXPECT_NE(ReadText(secondLog).find("second.mp4: No such file or directory"), std::string::npos);
+  EXPECT_EQ(FileNames(folder.Path()).size(), 2u);
 }
 
 TEST(CommandLineFormTest, HostileNamesReachFfmpegWholeAndRunNothingElse) {
@@ -65,11 +131,13 @@ TEST(CommandLineFormTest, MissingSourceIsAReportedFailureWithTheLogKept) {
   const CommandResult result =
       RunNorvane(folder.Path(), "--source nothing.mp4 --destination out.ts");
   EXPECT_EQ(result.status, 1);
+  const std::string keptLog = KeptLogOf(LastLine(result.output));
   EXPECT_EQ(LastLine(result.output),
-            "Conversion failed (ffmpeg exit status 1); the log is kept in " + (folder / "log.txt"));
-  EXPECT_NE(ReadText(folder / "log.txt").find("nothing.mp4: No such file or directory"),
-            std::string::npos);
-  EXPECT_FALSE(Exists(folder / "norvaneCmd.sh"));
+            "Conversion failed (ffmpeg exit status 1); the log is kept in " + keptLog);
+  EXPECT_EQ(FolderPart(keptLog), folder.Path());
+  EXPECT_NE(ReadText(keptLog).find("nothing.mp4: No such file or directory"), std::string::npos);
+  // The script is gone; only the log is left.
+  EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{FolderlessName(keptLog)});
 }
 
 TEST(CommandLineFormTest, MissingFfmpegIsAReportedFailure) {
@@ -93,7 +161,7 @@ TEST(CommandLineFormTest, WrongOptionsAreRefusedBeforeAnyJob) {
   for (const char* arguments : kCases) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(RunNorvane(folder.Path(), arguments).status, 2);
-    EXPECT_FALSE(Exists(folder / "norvaneCmd.sh"));
+    EXPECT_TRUE(FileNames(folder.Path()).empty());
   }
 }
 

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include "ChildControl.h"
 #include "ScratchFolder.h"
 #include "TestMedia.h"
+#include "converter/JobFiles.h"
 #include "converter/NorvaneDlg.h"
 
 namespace {
@@ -43,6 +47,17 @@ class NorvaneDlgTest : public testing::Test {
     for (int tick = 0; tick < 12; ++tick) {
       m_dialog->HandleTimer(kLogReadTimer);
     }
+  }
+
+  // Names of the job logs kept in the folder.
+  std::vector<std::string> KeptLogs() {
+    std::vector<std::string> logs;
+    for (const std::string& name : FileNames(m_folder.Path())) {
+      if (name.starts_with("norvane-") && name.ends_with(".log")) {
+        logs.push_back(name);
+      }
+    }
+    return logs;
   }
 
   ScratchFolder m_folder;
@@ -142,11 +157,15 @@ TEST_F(NorvaneDlgTest, UnknownTypedBitRateRefusesTheJob) {
   Get<wxComboBox>(kIdBitRate)->SetValue("3000 Kb/s");
   Press(kIdConvert);
   EXPECT_EQ(LogView(), "Unknown bit rate \"3000 Kb/s\": choose 2500 Kb/s or 4000 Kb/s.\n");
-  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
+  EXPECT_TRUE(FileNames(m_folder.Path()).empty());
 }
 
+// The folder also holds an installer's own log.txt and a file named like the converter's
+// former script; the job neither empties nor deletes them.
 TEST_F(NorvaneDlgTest, ConvertsAClipAt4000AndEndsWithConversionOk) {
   ASSERT_TRUE(MakeClip(m_folder / "clip.mp4", 5));
+  WriteText(m_folder / "log.txt", "installed\n");
+  WriteText(m_folder / "norvaneCmd.sh", "#!/bin/sh\n");
   Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
   Type(kIdDestination, "clip.ts");
   Get<wxComboBox>(kIdBitRate)->SetSelection(1);
@@ -155,13 +174,16 @@ TEST_F(NorvaneDlgTest, ConvertsAClipAt4000AndEndsWithConversionOk) {
   Press(kIdConvert);
   EXPECT_FALSE(Enabled(kIdConvert));
   EXPECT_FALSE(Enabled(kIdQuit));
-  EXPECT_NE(ReadText(m_folder / "norvaneCmd.sh").find("-muxrate 4000K"), std::string::npos);
+  const std::string script = m_folder / JobFileName(getpid(), 0, ".sh");
+  EXPECT_NE(ReadText(script).find("-muxrate 4000K"), std::string::npos);
   RunJobToItsEnd();
   EXPECT_EQ(LogView(), "Conversion OK\n");
   EXPECT_TRUE(StatusLine().EndsWith(" / 00:00:05.00")) << StatusLine();
   EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetRange(), 5);
-  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
-  EXPECT_FALSE(Exists(m_folder / "log.txt"));
+  EXPECT_EQ(FileNames(m_folder.Path()),
+            (std::vector<std::string>{"clip.mp4", "clip.ts", "log.txt", "norvaneCmd.sh"}));
+  EXPECT_EQ(ReadText(m_folder / "log.txt"), "installed\n");
+  EXPECT_EQ(ReadText(m_folder / "norvaneCmd.sh"), "#!/bin/sh\n");
   m_dialog->HandleTimer(kFormCheckTimer);
   EXPECT_TRUE(Enabled(kIdConvert));
   EXPECT_TRUE(Enabled(kIdQuit));
@@ -172,16 +194,31 @@ TEST_F(NorvaneDlgTest, ConvertsAClipAt4000AndEndsWithConversionOk) {
   EXPECT_NEAR(facts.seconds, 5.0, 0.5);
 }
 
-TEST_F(NorvaneDlgTest, MissingSourceKeepsFfmpegsErrorInTheView) {
-  Type(kIdSource, wxString::FromUTF8(m_folder / "nothing.mp4"));
-  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
-  Press(kIdConvert);
-  RunJobToItsEnd();
-  EXPECT_TRUE(LogView().Contains("nothing.mp4: No such file or directory"));
-  EXPECT_TRUE(LogView().EndsWith("Conversion failed (ffmpeg exit status 1); the log is kept in " +
-                                 wxString::FromUTF8(m_folder / "log.txt") + "\n"));
-  EXPECT_TRUE(Exists(m_folder / "log.txt"));
-  EXPECT_FALSE(Exists(m_folder / "norvaneCmd.sh"));
+// Each failed job keeps its own log, named in its last line; the next job leaves it alone.
+TEST_F(NorvaneDlgTest, FailedJobsKeepFfmpegsErrorInTheViewAndALogEach) {
+  const std::string kSources[] = {"nothing.mp4", "nothing else.mp4"};
+  std::vector<std::string> keptLogs;
+  for (const std::string& source : kSources) {
+    SCOPED_TRACE(source);
+    Type(kIdSource, wxString::FromUTF8(m_folder / source));
+    Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+    Press(kIdConvert);
+    RunJobToItsEnd();
+    EXPECT_TRUE(LogView().Contains(wxString::FromUTF8(source) + ": No such file or directory"));
+    const std::vector<std::string> logs = KeptLogs();
+    ASSERT_EQ(logs.size(), keptLogs.size() + 1);
+    for (const std::string& log : logs) {
+      if (std::find(keptLogs.begin(), keptLogs.end(), log) == keptLogs.end()) {
+        keptLogs.push_back(log);
+      }
+    }
+    EXPECT_TRUE(LogView().EndsWith("Conversion failed (ffmpeg exit status 1); the log is kept in " +
+                                   wxString::FromUTF8(m_folder / keptLogs.back()) + "\n"));
+    EXPECT_NE(ReadText(m_folder / keptLogs.back()).find(source + ": No such file or directory"),
+              std::string::npos);
+    m_dialog->HandleTimer(kFormCheckTimer);
+  }
+  EXPECT_EQ(FileNames(m_folder.Path()), keptLogs);
 }
 
 }  // namespace

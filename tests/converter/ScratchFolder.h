@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with its content afterwards.
 class ScratchFolder {
@@ -24,3 +25,5 @@ void WriteText(const std::string& path, const std::string& content, bool append 
 // The whole file, empty when it cannot be read.
 std::string ReadText(const std::string& path);
 bool Exists(const std::string& path);
+// The names of what folder holds, sorted; empty when it cannot be listed.
+std::vector<std::string> FileNames(const std::string& folder);

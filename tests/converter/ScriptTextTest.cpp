@@ -95,42 +95,27 @@ TEST(WorkFolderTest, FolderPartIsTheTextBeforeTheLastSlash) {
   }
 }
 
-TEST(WorkFolderTest, JobFilesGoBesideTheDestinationElseTheSourceElseTheStartFolder) {
+TEST(WorkFolderTest, JobGoesBesideTheDestinationElseTheSourceElseTheStartFolder) {
   struct Case {
     const char* why;
     const char* source;
     const char* destination;
-    JobPaths expected;
+    const char* workFolder;
+    const char* placedDestination;
   };
   const Case kCases[] = {
-      {"destination's folder, whatever the source's",
-       "/in/x.avi",
-       "/out/a.ts",
-       {"/out", "/out/a.ts", "/out/norvaneCmd.sh", "/out/log.txt"}},
-      {"bare destination lands beside the source",
-       "/in/x.avi",
-       "a.ts",
-       {"/in", "/in/a.ts", "/in/norvaneCmd.sh", "/in/log.txt"}},
-      {"neither names a folder",
-       "x.avi",
-       "a.ts",
-       {"/start", "/start/a.ts", "/start/norvaneCmd.sh", "/start/log.txt"}},
-      {"destination at the root",
-       "/in/x.avi",
-       "/a.ts",
-       {"/", "/a.ts", "/norvaneCmd.sh", "/log.txt"}},
-      {"relative folders stay relative",
-       "x.avi",
-       "out/a.ts",
-       {"out", "out/a.ts", "out/norvaneCmd.sh", "out/log.txt"}},
+      {"destination's folder, whatever the source's", "/in/x.avi", "/out/a.ts", "/out",
+       "/out/a.ts"},
+      {"bare destination lands beside the source", "/in/x.avi", "a.ts", "/in", "/in/a.ts"},
+      {"neither names a folder", "x.avi", "a.ts", "/start", "/start/a.ts"},
+      {"destination at the root", "/in/x.avi", "/a.ts", "/", "/a.ts"},
+      {"relative folders stay relative", "x.avi", "out/a.ts", "out", "out/a.ts"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.why);
-    const JobPaths paths = ResolveJobPaths(c.source, c.destination, "/start");
-    EXPECT_EQ(paths.workFolder, c.expected.workFolder);
-    EXPECT_EQ(paths.destination, c.expected.destination);
-    EXPECT_EQ(paths.scriptPath, c.expected.scriptPath);
-    EXPECT_EQ(paths.logPath, c.expected.logPath);
+    const JobPlace place = ResolveJobPlace(c.source, c.destination, "/start");
+    EXPECT_EQ(place.workFolder, c.workFolder);
+    EXPECT_EQ(place.destination, c.placedDestination);
   }
 }
 
