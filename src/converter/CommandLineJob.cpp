@@ -66,9 +66,10 @@ int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
     return 1;
   }
   follower.Begin(std::move(*job));
-  // The job ends by arming the form check, which has no meaning without a window.
-  while (const std::optional<int> id = host.WaitForTimer()) {
-    if (*id == kFormCheckTimer) {
+  // The timer the job arms as it ends, the window's form check, is not waited for.
+  while (follower.IsFollowing()) {
+    const std::optional<int> id = host.WaitForTimer();
+    if (!id) {
       break;
     }
     follower.OnTimer(*id);

@@ -16,7 +16,7 @@ class LogFile {
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
   // Everything written since the last read; empty when nothing was added. A read error is
-  // taken as nothing added: the job then ends as a silent one does.
+  // taken as nothing added: the job goes on until its script ends.
   std::string ReadAdded();
 
  private:

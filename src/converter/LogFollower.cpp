@@ -10,8 +10,7 @@ constexpr int kOpenRetryMs = 1;
 constexpr int kFirstReadDelayMs = 1;
 constexpr int kReadPeriodMs = 250;
 constexpr int kIdleFormCheckMs = 250;
-// Eleven failed opens give up; eleven silent read ticks (about 2.75 s) end a job.
-constexpr int kTickLimit = 11;
+constexpr int kOpenAttempts = 11;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void CLogFollower::OpenLog() {
     m_host.ArmTimer(kLogReadTimer, kFirstReadDelayMs);
     return;
   }
-  if (++m_nTicks < kTickLimit) {
+  if (++m_nTicks < kOpenAttempts) {
     m_host.ArmTimer(kLogOpenTimer, kOpenRetryMs);
     return;
   }
@@ -65,22 +64,15 @@ void CLogFollower::OpenLog() {
 }
 
 void CLogFollower::ReadLog() {
-  const std::string added = m_logFile.ReadAdded();
-  if (!added.empty()) {
-    m_nTicks = 0;
-    for (const std::string& line : m_lines.Add(added)) {
-      HandleLine(line);
-    }
-    m_host.ArmTimer(kLogReadTimer, kReadPeriodMs);
-    return;
+  // Asked before the read: a script that has ended writes nothing more, so this read takes
+  // the log to its end and the job can end on this very tick.
+  const std::optional<ProcessEnd> end = m_script->PollEnd();
+  for (const std::string& line : m_lines.Add(m_logFile.ReadAdded())) {
+    HandleLine(line);
   }
-  if (m_nTicks < kTickLimit) {
-    ++m_nTicks;
-  }
-  // A silent log alone does not end the job: ffmpeg can be quiet for long, for instance while
-  // it probes a large source.
-  const std::optional<ProcessEnd> end = m_nTicks < kTickLimit ? std::nullopt : m_script->PollEnd();
   if (!end) {
+    // However long the log stays silent: ffmpeg can be quiet for long, for instance while it
+    // probes a large source.
     m_host.ArmTimer(kLogReadTimer, kReadPeriodMs);
     return;
   }

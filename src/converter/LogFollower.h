@@ -11,9 +11,11 @@
 
 // Follows a started job through ffmpeg's log on timers 1 (open the log) and 2 (read it): shows
 // what was added, moves the status line and progress bar from the "Duration:" and "time="
-// values, and ends the job once the log has been silent for eleven ticks and the script has
-// ended. A script that exits with status 0 is a success: script and log are deleted and the
-// view shows "Conversion OK". Any other end keeps the view and the log file and says why.
+// values, and ends the job on the first read tick that finds the script ended, once that tick
+// has read the log to its end. While the script runs the job goes on, however long the log
+// stays silent. A script that exits with status 0 is a success: script and log are deleted
+// and the view shows "Conversion OK". Any other end keeps the view and the log file and says
+// why.
 class CLogFollower {
  public:
   enum class Outcome { None, Running, Succeeded, Failed };
@@ -44,7 +46,7 @@ class CLogFollower {
   std::string m_strTime;
   LogFile m_logFile;
   LogLines m_lines;
-  // Failed open attempts while opening, then read ticks in a row without new text.
+  // Failed attempts to open the log.
   int m_nTicks = 0;
   std::optional<ChildProcess> m_script;
   Outcome m_outcome = Outcome::None;

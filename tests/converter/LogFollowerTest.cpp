@@ -10,21 +10,36 @@ namespace {
 constexpr const char* kDurationLine = "  Duration: 00:01:23.45, start: 0.000000, bitrate: 1 kb/s\n";
 
 // The test writes ffmpeg's log itself, step by step, and ticks the follower's timers by id.
-// The script is a real child process whose end the test controls.
+// The script is a real child process that runs until the test ends it.
 class LogFollowerTest : public testing::Test {
  protected:
-  void Begin(ChildProcess script) {
+  ~LogFollowerTest() override {
+    if (m_bScriptRunning) {
+      EndScript(0);
+    }
+  }
+  // Begins a job whose script runs until EndScript.
+  void Begin() {
+    BeginWith(m_gate.Start());
+    m_bScriptRunning = true;
+  }
+  void BeginWith(ChildProcess script) {
     WriteText(m_scriptPath, "script\n");
     m_follower.Begin(
         StartedJob{JobPaths{m_folder.Path(), m_folder / "out.ts", m_scriptPath, m_logPath},
                    std::move(script)});
   }
-  // Begins with an ended script and a log holding text, opened and read once.
-  void BeginAndRead(const std::string& text, int status = 0) {
-    Begin(EndedChild(status));
+  // Begins with a log holding text, opened and read once.
+  void BeginAndRead(const std::string& text) {
+    Begin();
     WriteText(m_logPath, text);
     m_follower.OnTimer(kLogOpenTimer);
     m_follower.OnTimer(kLogReadTimer);
+  }
+  // Lets the script exit with status; returns once it has ended.
+  void EndScript(int status) {
+    m_gate.Release(m_follower.ScriptPid(), status);
+    m_bScriptRunning = false;
   }
   void Append(const std::string& text) { WriteText(m_logPath, text, true); }
   void SilentTicks(int count) {
@@ -33,16 +48,28 @@ class LogFollowerTest : public testing::Test {
     }
   }
   std::pair<int, int> LastTimer() const { return m_host.armedTimers.back(); }
+  // All of ffmpeg's text the host was given, in order.
+  std::string LogTextShown() const {
+    std::string shown;
+    for (const std::string& call : m_host.calls) {
+      if (call.starts_with("log ")) {
+        shown += call.substr(4);
+      }
+    }
+    return shown;
+  }
 
   ScratchFolder m_folder;
-  const std::string m_logPath = m_folder / "log.txt";
-  const std::string m_scriptPath = m_folder / "norvaneCmd.sh";
+  const std::string m_logPath = m_folder / "job.log";
+  const std::string m_scriptPath = m_folder / "job.sh";
+  GatedChild m_gate{m_folder.Path()};
+  bool m_bScriptRunning = false;
   RecordingJobHost m_host;
   CLogFollower m_follower{m_host};
 };
 
 TEST_F(LogFollowerTest, OpenIsFirstTried200MsAfterTheStartThenReadAfter1Ms) {
-  Begin(EndedChild(0));
+  Begin();
   EXPECT_EQ(LastTimer(), std::make_pair(kLogOpenTimer, 200));
   WriteText(m_logPath, "");
   m_follower.OnTimer(kLogOpenTimer);
@@ -88,8 +115,20 @@ TEST_F(LogFollowerTest, LineWrittenInPiecesIsReadWhole) {
   EXPECT_EQ(m_host.progressRange, 83);
 }
 
+TEST_F(LogFollowerTest, StatusLineShowsAClockTextCutBetweenCharacters) {
+  // A metadata title that follows "Duration: " with Japanese text: eleven characters, 33 bytes.
+  BeginAndRead(
+      "    title           : Duration: "
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+      "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D\xE3\x81\xA7\n");
+  EXPECT_EQ(m_host.statusLine,
+            "00:00:00.00 / "
+            "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+            "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D");
+}
+
 TEST_F(LogFollowerTest, LogOpeningOnTheFourthAttemptIsFollowed) {
-  Begin(EndedChild(0));
+  Begin();
   for (int attempt = 1; attempt <= 3; ++attempt) {
     m_follower.OnTimer(kLogOpenTimer);
     EXPECT_EQ(LastTimer(), std::make_pair(kLogOpenTimer, 1)) << attempt;
@@ -103,7 +142,7 @@ TEST_F(LogFollowerTest, LogOpeningOnTheFourthAttemptIsFollowed) {
 }
 
 TEST_F(LogFollowerTest, EleventhFailedOpenGivesUpAndReturnsToIdle) {
-  Begin(EndedChild(0));
+  BeginWith(EndedChild(0));
   for (int attempt = 1; attempt <= 10; ++attempt) {
     m_follower.OnTimer(kLogOpenTimer);
   }
@@ -116,23 +155,62 @@ TEST_F(LogFollowerTest, EleventhFailedOpenGivesUpAndReturnsToIdle) {
   EXPECT_TRUE(Exists(m_scriptPath));
 }
 
-TEST_F(LogFollowerTest, TenSilentTicksThenTextKeepTheJobAndTheEleventhEndsIt) {
+TEST_F(LogFollowerTest, SilentButRunningScriptDoesNotEndTheJob) {
   BeginAndRead(kDurationLine);
-  SilentTicks(10);
+  SilentTicks(40);
   EXPECT_TRUE(m_follower.IsFollowing());
   EXPECT_EQ(LastTimer(), std::make_pair(kLogReadTimer, 250));
+  EXPECT_EQ(m_host.view, kDurationLine);
   Append("frame= 5 time=00:00:05.00\n");
   m_follower.OnTimer(kLogReadTimer);
-  SilentTicks(10);
-  EXPECT_TRUE(m_follower.IsFollowing());
   EXPECT_EQ(m_host.statusLine, "00:00:05.00 / 00:01:23.45");
-  SilentTicks(1);
-  EXPECT_FALSE(m_follower.IsFollowing());
+  SilentTicks(40);
+  EXPECT_TRUE(m_follower.IsFollowing());
+  EndScript(0);
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.view, "Conversion OK\n");
+}
+
+// ffmpeg's last words (the final progress update, its summary, a line it had not finished)
+// arrive just before it ends; the next read tick shows them all and ends the job, whatever
+// its outcome, with no wait for the log to stay silent.
+TEST_F(LogFollowerTest, ScriptsEndEndsTheJobOnTheNextTickWithEveryLineShown) {
+  const std::string kLastWords =
+      "frame= 83 time=00:01:23.40 bitrate=1\r\n"
+      "video:1kB audio:1kB\nExiting normally, received sig";
+  struct Case {
+    int status;
+    CLogFollower::Outcome outcome;
+    const char* endOfView;
+  };
+  const Case kCases[] = {
+      {0, CLogFollower::Outcome::Succeeded, "Conversion OK\n"},
+      {1, CLogFollower::Outcome::Failed, "Exiting normally, received sigConversion failed"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.status);
+    m_host = RecordingJobHost();
+    BeginAndRead(kDurationLine);
+    Append("frame= 10 time=00:00:01.00 bitrate=1\r");
+    m_follower.OnTimer(kLogReadTimer);
+    Append(kLastWords);
+    EndScript(c.status);
+    m_follower.OnTimer(kLogReadTimer);
+    EXPECT_FALSE(m_follower.IsFollowing());
+    EXPECT_EQ(m_follower.LastOutcome(), c.outcome);
+    EXPECT_EQ(LogTextShown(),
+              kDurationLine + std::string("frame= 10 time=00:00:01.00 bitrate=1\r") + kLastWords);
+    EXPECT_NE(m_host.view.find(c.endOfView), std::string::npos) << m_host.view;
+    EXPECT_EQ(m_host.statusLine, "00:01:23.40 / 00:01:23.45");
+    EXPECT_EQ(m_host.progressPosition, 83);
+    EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
+  }
 }
 
 TEST_F(LogFollowerTest, SuccessLeavesOnlyConversionOkAndNoFiles) {
   BeginAndRead(std::string(kDurationLine) + "frame= 5 time=00:00:42.00\n");
-  SilentTicks(11);
+  EndScript(0);
+  m_follower.OnTimer(kLogReadTimer);
   EXPECT_EQ(m_host.view, "Conversion OK\n");
   EXPECT_FALSE(Exists(m_logPath));
   EXPECT_FALSE(Exists(m_scriptPath));
@@ -141,19 +219,6 @@ TEST_F(LogFollowerTest, SuccessLeavesOnlyConversionOkAndNoFiles) {
   // The status line and bar stay at the last time= value.
   EXPECT_EQ(m_host.statusLine, "00:00:42.00 / 00:01:23.45");
   EXPECT_EQ(m_host.calls[m_host.calls.size() - 2], "position 42");
-}
-
-TEST_F(LogFollowerTest, SilentButRunningScriptDoesNotEndTheJob) {
-  GatedChild gate(m_folder.Path());
-  Begin(gate.Start());
-  WriteText(m_logPath, kDurationLine);
-  m_follower.OnTimer(kLogOpenTimer);
-  SilentTicks(40);
-  EXPECT_TRUE(m_follower.IsFollowing());
-  EXPECT_EQ(m_host.view, kDurationLine);
-  gate.Release(m_follower.ScriptPid(), 0);
-  m_follower.OnTimer(kLogReadTimer);
-  EXPECT_EQ(m_host.view, "Conversion OK\n");
 }
 
 TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
@@ -179,9 +244,7 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
     follower.Begin(
         StartedJob{JobPaths{m_folder.Path(), "", m_scriptPath, m_logPath}, std::move(*script)});
     follower.OnTimer(kLogOpenTimer);
-    for (int tick = 0; tick < 12; ++tick) {
-      follower.OnTimer(kLogReadTimer);
-    }
+    follower.OnTimer(kLogReadTimer);
     EXPECT_EQ(host.view, "x.avi: No such file or directory\nunfinished" +
                              std::string("Conversion failed (") + c.reason +
                              "); the log is kept in " + m_logPath + "\n");
@@ -193,10 +256,11 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
 
 TEST_F(LogFollowerTest, SecondJobStartsFromTheFirstJobsStatusLine) {
   BeginAndRead("  Duration: 00:00:05.00, start: 0\nframe= 5 time=00:00:04.00\n");
-  SilentTicks(11);
+  EndScript(0);
+  m_follower.OnTimer(kLogReadTimer);
   ASSERT_FALSE(m_follower.IsFollowing());
   const std::string firstStatus = m_host.statusLine;
-  Begin(EndedChild(0));
+  Begin();
   WriteText(m_logPath, "");
   m_follower.OnTimer(kLogOpenTimer);
   EXPECT_EQ(m_host.statusLine, firstStatus);

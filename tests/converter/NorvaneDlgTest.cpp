@@ -40,13 +40,12 @@ class NorvaneDlgTest : public testing::Test {
   wxString LogView() { return Get<wxTextCtrl>(kIdLogView)->GetValue(); }
   wxString StatusLine() { return Get<wxStaticText>(kIdStatusLine)->GetLabel(); }
 
-  // Waits for the job's script to end, then plays the log timers to the end of the job.
+  // Waits for the job's script to end, then plays the log timers: the log is opened, and the
+  // first read after the end takes the log to its end and ends the job.
   void RunJobToItsEnd() {
     WaitUntilEnded(m_dialog->JobScriptPid());
     m_dialog->HandleTimer(kLogOpenTimer);
-    for (int tick = 0; tick < 12; ++tick) {
-      m_dialog->HandleTimer(kLogReadTimer);
-    }
+    m_dialog->HandleTimer(kLogReadTimer);
   }
 
   // Names of the job logs kept in the folder.

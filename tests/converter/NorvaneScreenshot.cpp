@@ -41,9 +41,7 @@ void Convert(CNorvaneDlg& dialog, const std::string& source, const std::string& 
   dialog.ProcessWindowEvent(click);
   WaitUntilEnded(dialog.JobScriptPid());
   dialog.HandleTimer(kLogOpenTimer);
-  for (int tick = 0; tick < 12; ++tick) {
-    dialog.HandleTimer(kLogReadTimer);
-  }
+  dialog.HandleTimer(kLogReadTimer);
 }
 
 }  // namespace
