@@ -1,10 +1,9 @@
 #include "converter/CommandLineJob.h"
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "converter/LogFollower.h"
+#include "converter/ScriptEndWait.h"
 
 namespace {
 
@@ -36,14 +35,16 @@ class ConsoleJobHost : public JobHost {
   void SetProgressPosition(int) override {}
   void ArmTimer(int id, int ms) override { m_pending = PendingTimer{id, ms}; }
 
-  // Waits for the armed timer and returns its id; nothing when no timer is armed.
-  std::optional<int> WaitForTimer() {
+  // Waits for the armed timer and returns its id; nothing when no timer is armed. The wait
+  // ends early when the job's script ends: nothing the job waits for comes later, and the
+  // tick that finds the end ends the job at once.
+  std::optional<int> WaitForTimer(pid_t script) {
     if (!m_pending) {
       return std::nullopt;
     }
     const PendingTimer due = *m_pending;
     m_pending.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(due.ms));
+    WaitAtMostUntilEnd(script, due.ms);
     return due.id;
   }
 
@@ -68,7 +69,7 @@ int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
   follower.Begin(std::move(*job));
   // The timer the job arms as it ends, the window's form check, is not waited for.
   while (follower.IsFollowing()) {
-    const std::optional<int> id = host.WaitForTimer();
+    const std::optional<int> id = host.WaitForTimer(follower.ScriptPid());
     if (!id) {
       break;
     }

@@ -2,10 +2,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "ChildControl.h"
 #include "ScratchFolder.h"
+#include "converter/ScriptEndWait.h"
 #include "platform/ProcessStart.h"
 
 namespace {
@@ -80,6 +84,35 @@ TEST(ProcessStartTest, RaisedChildRunsAboveUsWherePermitted) {
   EXPECT_EQ(ChildNice(ChildProcess::Priority::Inherited), ours);
   EXPECT_EQ(ChildNice(ChildProcess::Priority::Raised), permitted ? ours - 5 : ours);
   EXPECT_EQ(getpriority(PRIO_PROCESS, 0), ours);
+}
+
+// The command-line form's wait for a timer ends with the job's script. The waits below are
+// two minutes long; a guard of half that tells a wait that ended with the process from one
+// that ran its whole time.
+TEST(ScriptEndWaitTest, WaitEndsWhenTheProcessEndsNotAtItsTime) {
+  constexpr int kLongWaitMs = 120000;
+  constexpr auto kGuard = std::chrono::seconds(60);
+  ChildProcess ended = EndedChild(0);
+  EXPECT_EQ(
+      std::async(std::launch::async, WaitAtMostUntilEnd, ended.Pid(), kLongWaitMs).wait_for(kGuard),
+      std::future_status::ready);
+
+  ScratchFolder folder;
+  GatedChild gate(folder.Path());
+  ChildProcess running = gate.Start();
+  std::future<void> wait =
+      std::async(std::launch::async, WaitAtMostUntilEnd, running.Pid(), kLongWaitMs);
+  gate.Release(running.Pid(), 0);
+  EXPECT_EQ(wait.wait_for(kGuard), std::future_status::ready);
+}
+
+TEST(ScriptEndWaitTest, WaitForARunningProcessEndsAtItsTime) {
+  ScratchFolder folder;
+  GatedChild gate(folder.Path());
+  ChildProcess running = gate.Start();
+  WaitAtMostUntilEnd(running.Pid(), 20);
+  EXPECT_FALSE(running.PollEnd());
+  gate.Release(running.Pid(), 0);
 }
 
 }  // namespace

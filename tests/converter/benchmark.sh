@@ -1,41 +1,52 @@
 #!/bin/sh
-# Compares the wall time of the converter's command-line form with plain ffmpeg running the
-# same command, for a 5-second and a 60-second clip, several runs each. The difference is
-# mostly the log follower's fixed cost: eleven silent ticks of 250 ms before a job ends.
+# How much longer a conversion through the converter's command-line form takes than ffmpeg
+# itself running the same command, for clips of several lengths, several runs each. ffmpeg is
+# timed inside each run: a wrapper in the start-up folder (where the converter looks for
+# ffmpeg first) runs the real one and notes when it started and ended, so the overhead is the
+# run's wall time less ffmpeg's own, unblurred by load that varies between runs. The overhead
+# is the converter's start, the first look for the log 200 ms after the script starts, and
+# the wait for the first read tick after ffmpeg ended (at most 250 ms).
 # Usage: benchmark.sh [RUNS]   (BUILD_DIR names the build folder holding bin/norvane)
 set -eu
-runs=${1:-3}
+runs=${1:-5}
 norvane="$(cd "${BUILD_DIR:-build-converter}" && pwd)/bin/norvane"
+real_ffmpeg=$(command -v ffmpeg)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 now() { date +%s.%N; }
 
-# Mean wall time in seconds of running "$@" $runs times.
-mean_time() {
-  total=0
+cat > ffmpeg <<WRAPPER
+#!/bin/sh
+date +%s.%N > ffmpeg.start
+"$real_ffmpeg" "\$@"
+status=\$?
+date +%s.%N > ffmpeg.end
+exit \$status
+WRAPPER
+chmod +x ffmpeg
+
+printf '%-6s %12s %14s %14s %14s\n' clip "ffmpeg (s)" "norvane (s)" "overhead (s)" "worst (s)"
+for seconds in 1 5 30; do
+  "$real_ffmpeg" -v error -f lavfi -i "testsrc=duration=$seconds:size=640x480:rate=25" \
+    -f lavfi -i "sine=duration=$seconds" -t "$seconds" -y "clip$seconds.mp4"
+  results=""
   i=0
   while [ "$i" -lt "$runs" ]; do
     start=$(now)
-    "$@" > /dev/null 2>&1
-    total=$(awk "BEGIN { print $total + $(now) - $start }")
+    "$norvane" --source "clip$seconds.mp4" --destination out.ts --bitrate 4000 > /dev/null
+    end=$(now)
+    results="$results $start $end $(cat ffmpeg.start) $(cat ffmpeg.end)"
     i=$((i + 1))
   done
-  awk "BEGIN { print $total / $runs }"
-}
-
-plain_ffmpeg() {
-  ffmpeg -i "$1" -x264opts bitrate=4000:vbv-maxrate=4000:vbv-bufsize=166 -vcodec libx264 \
-    -acodec mp2 -f mpegts -muxrate 4000K -y out.ts 2> log.txt
-}
-
-printf '%-8s %12s %12s %12s %8s\n' clip "ffmpeg (s)" "norvane (s)" "overhead (s)" ratio
-for seconds in 5 60; do
-  ffmpeg -v error -f lavfi -i "testsrc=duration=$seconds:size=640x480:rate=25" \
-    -f lavfi -i "sine=duration=$seconds" -t "$seconds" -y "clip$seconds.mp4"
-  plain=$(mean_time plain_ffmpeg "clip$seconds.mp4")
-  through=$(mean_time "$norvane" --source "clip$seconds.mp4" --destination out.ts --bitrate 4000)
-  printf '%-8s %12.2f %12.2f %12.2f %8.2f\n' "${seconds}s" "$plain" "$through" \
-    "$(awk "BEGIN { print $through - $plain }")" "$(awk "BEGIN { print $through / $plain }")"
+  echo "$results" | awk -v clip="${seconds}s" '{
+    for (i = 1; i <= NF; i += 4) {
+      wall = $(i + 1) - $i; own = $(i + 3) - $(i + 2); over = wall - own
+      walls += wall; owns += own; overs += over
+      if (over > worst) worst = over
+    }
+    n = NF / 4
+    printf "%-6s %12.3f %14.3f %14.3f %14.3f\n", clip, owns / n, walls / n, overs / n, worst
+  }'
 done
