@@ -73,6 +73,11 @@ void CNorvaneDlg::HandleTimer(int id) {
   m_follower.OnTimer(id);
 }
 
+std::optional<int> CNorvaneDlg::ArmedTimerDelay(int id) const {
+  const wxTimer& timer = m_timers.at(static_cast<size_t>(id));
+  return timer.IsRunning() ? std::optional<int>(timer.GetInterval()) : std::nullopt;
+}
+
 void CNorvaneDlg::OnTimer(wxTimerEvent& event) {
   HandleTimer(event.GetId());
 }

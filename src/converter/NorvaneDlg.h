@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "converter/BrowseDialogs.h"
@@ -29,6 +30,8 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   void HandleTimer(int id);
   // The running (or last) job's script process, -1 before the first job.
   pid_t JobScriptPid() const { return m_follower.ScriptPid(); }
+  // While timer id is armed, the delay it was armed with; nothing while it is stopped.
+  std::optional<int> ArmedTimerDelay(int id) const;
 
  private:
   void OnTimer(wxTimerEvent& event);

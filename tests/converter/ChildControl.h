@@ -19,6 +19,8 @@ class GatedChild {
   ChildProcess Start() const;
   // Lets the child exit with status, and returns once it has ended.
   void Release(pid_t pid, int status) const;
+  // The named pipe: a program that reads it as its input waits there like the child.
+  const std::string& Pipe() const { return m_fifo; }
 
  private:
   std::string m_fifo;

@@ -1,7 +1,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +43,28 @@ class NorvaneDlgTest : public testing::Test {
   wxString LogView() { return Get<wxTextCtrl>(kIdLogView)->GetValue(); }
   wxString StatusLine() { return Get<wxStaticText>(kIdStatusLine)->GetLabel(); }
 
+  std::optional<int> Armed(int timer) { return m_dialog->ArmedTimerDelay(timer); }
+
   // Waits for the job's script to end, then plays the log timers: the log is opened, and the
   // first read after the end takes the log to its end and ends the job.
   void RunJobToItsEnd() {
     WaitUntilEnded(m_dialog->JobScriptPid());
     m_dialog->HandleTimer(kLogOpenTimer);
     m_dialog->HandleTimer(kLogReadTimer);
+  }
+
+  // Runs the window's own event loop, its real timers included, until done holds; false when
+  // it did not within the guard time.
+  bool RunEventsUntil(const std::function<bool()>& done) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > guard) {
+        return false;
+      }
+      wxYield();
+      wxMilliSleep(5);
+    }
+    return true;
   }
 
   // Names of the job logs kept in the folder.
@@ -83,6 +102,48 @@ TEST_F(NorvaneDlgTest, StartsIdleWithTheDefaultBitRate) {
   EXPECT_EQ(Get<wxStaticText>(kIdDestinationLabel)->GetLabel(), "Destination (*.ts) :");
 }
 
+// Every control where the window's template puts it, and no two on top of each other.
+TEST_F(NorvaneDlgTest, ControlsStandInTheirPlacesWithoutOverlapping) {
+  struct Place {
+    int id;
+    wxRect dialogUnits;
+  };
+  const Place kPlaces[] = {
+      {kIdConvert, {209, 202, 50, 14}},
+      {kIdQuit, {263, 202, 50, 14}},
+      {kIdSourceLabel, {7, 4, 84, 8}},
+      {kIdSource, {6, 15, 182, 14}},
+      {kIdDestinationLabel, {7, 33, 122, 8}},
+      {kIdDestination, {5, 44, 183, 14}},
+      {kIdBrowseSource, {191, 14, 18, 15}},
+      {kIdBrowseDestination, {191, 43, 18, 15}},
+      {kIdLogView, {5, 66, 308, 107}},
+      {kIdProgress, {6, 175, 306, 11}},
+      {kIdStatusLine, {7, 186, 305, 8}},
+      // The template's 30 units of height hold the opened list; closed, the box has an edit
+      // box's height.
+      {kIdBitRate, {218, 44, 93, 14}},
+  };
+  EXPECT_EQ(m_dialog->GetClientSize(), m_dialog->ConvertDialogToPixels(wxSize(320, 222)));
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.id);
+    const wxWindow* control = m_dialog->FindWindow(place.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetPosition(),
+              m_dialog->ConvertDialogToPixels(place.dialogUnits.GetPosition()));
+    EXPECT_EQ(control->GetSize(), m_dialog->ConvertDialogToPixels(place.dialogUnits.GetSize()));
+  }
+  const wxRect client(m_dialog->GetClientSize());
+  const wxWindowList& children = m_dialog->GetChildren();
+  for (auto first = children.begin(); first != children.end(); ++first) {
+    EXPECT_TRUE(client.Contains((*first)->GetRect())) << (*first)->GetId();
+    for (auto second = std::next(first); second != children.end(); ++second) {
+      EXPECT_FALSE((*first)->GetRect().Intersects((*second)->GetRect()))
+          << (*first)->GetId() << " and " << (*second)->GetId();
+    }
+  }
+}
+
 TEST_F(NorvaneDlgTest, FormCheckEnablesConvertForASourceAndATsDestination) {
   struct Case {
     const char* source;
@@ -103,6 +164,50 @@ TEST_F(NorvaneDlgTest, FormCheckEnablesConvertForASourceAndATsDestination) {
     EXPECT_EQ(Enabled(kIdConvert), c.enabled);
     EXPECT_TRUE(Enabled(kIdQuit));
   }
+}
+
+// The form check runs first 100 ms after the start, then every 250 ms, and rests while a job
+// runs: it would give back CONVERT and QUIT. The job's ffmpeg is real and reads its source
+// from a named pipe, so it runs until the test writes into the pipe.
+TEST_F(NorvaneDlgTest, FormCheckComesFirstAfter100MsThenEvery250MsAndRestsDuringAJob) {
+  EXPECT_EQ(Armed(kFormCheckTimer), 100);
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_EQ(Armed(kFormCheckTimer), 250);
+  GatedChild source(m_folder.Path());
+  Type(kIdSource, wxString::FromUTF8(source.Pipe()));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  m_dialog->HandleTimer(kFormCheckTimer);
+  Press(kIdConvert);
+  EXPECT_EQ(Armed(kFormCheckTimer), std::nullopt);
+  EXPECT_EQ(Armed(kLogOpenTimer), 200);
+  m_dialog->HandleTimer(kLogOpenTimer);
+  EXPECT_EQ(Armed(kLogReadTimer), 1);
+  for (int tick = 0; tick < 20; ++tick) {
+    m_dialog->HandleTimer(kLogReadTimer);
+    EXPECT_EQ(Armed(kLogReadTimer), 250);
+  }
+  EXPECT_EQ(Armed(kFormCheckTimer), std::nullopt);
+  EXPECT_FALSE(Enabled(kIdConvert));
+  EXPECT_FALSE(Enabled(kIdQuit));
+  source.Release(m_dialog->JobScriptPid(), 0);
+  m_dialog->HandleTimer(kLogReadTimer);
+  EXPECT_TRUE(LogView().Contains("Conversion failed (ffmpeg exit status 1)"));
+  EXPECT_EQ(Armed(kLogReadTimer), std::nullopt);
+  EXPECT_EQ(Armed(kFormCheckTimer), 250);
+}
+
+// The window's own timers carry a whole job, from CONVERT to the form check that gives the
+// buttons back.
+TEST_F(NorvaneDlgTest, OwnTimersRunAJobToItsEnd) {
+  ASSERT_TRUE(MakeClip(m_folder / "clip.mp4", 1));
+  Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "clip.ts"));
+  ASSERT_TRUE(RunEventsUntil([this] { return Enabled(kIdConvert); }));
+  Press(kIdConvert);
+  EXPECT_TRUE(RunEventsUntil([this] { return Enabled(kIdQuit); }));
+  EXPECT_EQ(LogView(), "Conversion OK\n");
+  EXPECT_EQ(StatusLine().Right(14), " / 00:00:01.00");
+  EXPECT_EQ(FileNames(m_folder.Path()), (std::vector<std::string>{"clip.mp4", "clip.ts"}));
 }
 
 TEST_F(NorvaneDlgTest, BrowseFillsTheBoxCompletingTheDestination) {
@@ -218,6 +323,20 @@ TEST_F(NorvaneDlgTest, FailedJobsKeepFfmpegsErrorInTheViewAndALogEach) {
     m_dialog->HandleTimer(kFormCheckTimer);
   }
   EXPECT_EQ(FileNames(m_folder.Path()), keptLogs);
+}
+
+// A clock text taken from a name in UTF-8 is cut between characters, so the status line shows
+// it rather than nothing.
+TEST_F(NorvaneDlgTest, StatusLineShowsAClockTextCutBetweenCharacters) {
+  const std::string kJapanese =
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+      "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D";
+  // ffmpeg names the missing source in its error line, "time=" and all.
+  Type(kIdSource, wxString::FromUTF8(m_folder / ("time=" + kJapanese + "\xE3\x81\xA7.mp4")));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  EXPECT_EQ(StatusLine(), wxString::FromUTF8(kJapanese + " / "));
 }
 
 }  // namespace
