@@ -9,6 +9,7 @@
 #include "converter/CommandLineJob.h"
 #include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
+#include "converter/NorvaneVersion.h"
 #include "converter/StartFolder.h"
 
 namespace {
@@ -19,6 +20,8 @@ constexpr int kUsageError = 2;
 
 int RunCommandLineForm(int argc, char** argv) {
   CLI::App app("Converts a video file into an MPEG transport stream with ffmpeg.", "norvane");
+  app.set_version_flag("--version", "norvane " + std::to_string(kNorvaneMajorVersion) + "." +
+                                        std::to_string(kNorvaneMinorVersion));
   JobRequest request;
   request.bitRate = BitRateTable[0];
   app.add_option("--source", request.source, "the video file to convert")->required();

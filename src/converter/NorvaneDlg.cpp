@@ -6,6 +6,7 @@
 #include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/NorvaneIcon.h"
+#include "converter/NorvaneVersion.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ wxEND_EVENT_TABLE()
   // QUIT closes the window, as the close box and the Escape key do.
   SetEscapeId(kIdQuit);
   SetIcons(MakeNorvaneIcons());
-  SetTitle(wxString::Format("Norvane %d.%d %s", 1, 1, kMakersMark));
+  SetTitle(wxString::Format("Norvane %d.%d %s", kNorvaneMajorVersion, kNorvaneMinorVersion,
+                            kMakersMark));
   ArmTimer(kFormCheckTimer, kFirstFormCheckMs);
   CentreOnScreen();
 }

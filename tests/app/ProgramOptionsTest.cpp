@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                     AskCase{"velmora", "--version", "velmora 5.1\n"},
                     AskCase{"velmora-cli", "--help", "Velmora command-line tool"},
                     AskCase{"velmora-cli", "--version", "velmora-cli 5.1\n"},
-                    AskCase{"velmora-boxsim", "--version", "velmora-boxsim 5.1\n"}),
+                    AskCase{"velmora-boxsim", "--version", "velmora-boxsim 5.1\n"},
+                    AskCase{"norvane", "--help", "Converts a video file"},
+                    AskCase{"norvane", "--version", "norvane 1.1\n"}),
     [](const testing::TestParamInfo<AskCase>& info) {
       std::string name = std::string(info.param.program) + info.param.option;
       std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
