@@ -19,13 +19,19 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
       m_linkWatchTimer(this, kLinkWatchTimer) {
   Create(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+  // Every dialog unit inside the window follows this font, so the page keeps the
+  // proportions it was drawn for and fits a laptop screen.
+  SetFont(DialogFont(this));
   const wxRect frame = DialogRect(this, 100, 10, 521, 34);
   SetPosition(frame.GetPosition());
   SetClientSize(frame.GetSize());
   SetIcons(MakeProgramIcons());
   SetTitle(wxString::FromUTF8(WindowTitle(nullptr)));
-  m_page = new CSetting(this, program.link, program.identity, notices);
   m_strip = new CInfo(this);
+  const PageSetup setup{{program.startup.ManufacturerMode, program.startup.AdvancedMode},
+                        program.startup.LanguageIndex,
+                        program.startup.StartFolder};
+  m_page = new CSetting(this, program.link, program.identity, notices, *m_strip, setup);
   m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
   program.link.SetStatusStrip(m_strip);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);

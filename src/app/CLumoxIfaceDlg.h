@@ -50,6 +50,8 @@ class CLumoxIfaceDlg : public wxDialog {
   void ShowAttemptStatus();
   void ShowPermissionHint(const std::vector<PortProblem>& problems);
   void DropConnection();
+  // Pixels the screen leaves for the page above a strip of stripHeight.
+  int ScreenRoomForPage(int stripHeight) const;
   void StartPage(bool firstRead);
   std::string Label(int id) const;
 

@@ -1,94 +1,112 @@
 #include "config/CSetting.h"
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/filedlg.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timectrl.h>
 
-#include "config/ConfigExchange.h"
-#include "config/ConfigRecord.h"
-#include "config/WriteCorrections.h"
+#include <filesystem>
+
+#include "config/ConfigFileName.h"
+#include "config/PageLayout.h"
 #include "link/Identify.h"
 #include "service/DialogUnits.h"
-#include "service/Notices.h"
 
 namespace {
 
-constexpr int kFirstTickMs = 100;
-constexpr int kTickMs = 200;
-constexpr int kFailedReadBeepHz = 800;
-constexpr int kFailedReadBeepMs = 500;
+constexpr int kLoadButton = 1073;
+constexpr int kSaveButton = 1074;
+
+std::string ChooseWithDialog(wxWindow* parent, const CSetting::FileChoice& choice) {
+  const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
+  wxFileDialog dialog(parent, wxString::FromUTF8(choice.title), wxString::FromUTF8(choice.folder),
+                      "", wxString::FromUTF8(choice.wildcard), style);
+  if (dialog.ShowModal() != wxID_OK) {
+    return "";
+  }
+  return dialog.GetPath().utf8_string();
+}
 
 }  // namespace
 
-CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices& notices)
-    : m_link(link), m_identity(identity), m_notices(notices), m_timer(this, kPageTimer) {
+CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices& notices,
+                   StatusStrip& strip, PageSetup setup)
+    : SettingsSession(*this, link, identity, notices, strip, std::move(setup)),
+      m_timer(this, kPageTimer) {
   Create(parent, wxID_ANY);
-  Hide();
-  SetSize(DialogRect(this, 0, 0, 520, 452));
-  const wxRect frame = DialogRect(this, 0, 0, 520, 373);
-  auto* shortLayout = new wxStaticText(this, kIdShortLayoutFrame, "", frame.GetPosition(),
-                                       frame.GetSize(), wxST_NO_AUTORESIZE);
-  shortLayout->Hide();
+  wxScrolled<wxPanel>::Hide();
+  SetSize(DialogRect(this, 0, 0, kPageWidthDu, kPageHeightDu));
+  CreateControls(Setup().languageIndex);
+  SetVirtualSize(GetClientSize().x, ShownHeight());
+  SetScrollRate(0, ConvertDialogToPixels(wxSize(0, 8)).y);
+  m_chooseFile = [this](const FileChoice& choice) { return ChooseWithDialog(this, choice); };
+  BindEvents();
+  InitPageState();
+}
+
+int CSetting::ShownHeight() const {
+  const bool wholePage = Setup().modes.manufacturer || Setup().modes.advanced;
+  return ConvertDialogToPixels(wxSize(0, wholePage ? kPageHeightDu : kShortLayoutHeightDu)).y;
+}
+
+void CSetting::BindEvents() {
   Bind(wxEVT_TIMER, &CSetting::OnTimer, this);
-}
-
-bool CSetting::StartSettingsPage(bool beepOnFailure) {
-  if (!ReadConfig(beepOnFailure)) {
-    return false;
-  }
-  Show();
-  m_nChangeCountdown = 0;
-  m_timer.StartOnce(kFirstTickMs);
-  m_bPageActive = true;
-  return true;
-}
-
-bool CSetting::ReadConfig(bool beepOnFailure) {
-  std::vector<uint8_t> record;
-  const bool ok =
-      ReadConfigRecord(m_link, record) && ParseConfigRecord(record.data(), record.size());
-  if (!ok && beepOnFailure) {
-    m_notices.Beep(kFailedReadBeepHz, kFailedReadBeepMs);
-  }
-  return ok;
-}
-
-void CSetting::OnSettingsTimer(int id) {
-  m_timer.Stop();
-  bool keepAlive = id != kFinalPass;
-  if (m_nChangeCountdown != 0) {
-    --m_nChangeCountdown;
-    if (m_nChangeCountdown == 0) {
-      WriteConfig();
-      ReadConfig();
-      keepAlive = false;
-    }
-  }
-  if (keepAlive) {
-    Identify(m_link, m_identity);
-  }
-  if (id != kFinalPass) {
-    m_timer.StartOnce(kTickMs);
-  }
-}
-
-bool CSetting::ParseConfigRecord(const uint8_t* bytes, size_t length) {
-  return DecodeConfigRecord(bytes, length, m_identity.ModelCode, m_config);
-}
-
-std::vector<uint8_t> CSetting::BuildConfigRecord() {
-  PrepareConfigForWrite(m_config, m_identity.ModelCode);
-  return EncodeConfigRecord(m_config, m_identity.ModelCode);
-}
-
-// The write's own result is not looked at: the read-back that follows shows what the box
-// holds either way.
-void CSetting::WriteConfig() {
-  const std::vector<uint8_t> record = BuildConfigRecord();
-  if (record.empty()) {
-    return;
-  }
-  WriteConfigRecord(m_link, record);
+  Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { OnTextChange(event.GetId()); });
+  Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { OnSelectionChange(event.GetId()); });
+  Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { OnClick(event.GetId()); });
+  Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { OnClick(event.GetId()); });
+  Bind(wxEVT_BUTTON, &CSetting::OnButton, this);
+  Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnTrackBarScroll(); });
+  Bind(wxEVT_SCROLL_THUMBRELEASE, [this](wxScrollEvent&) { OnTrackBarRelease(); });
 }
 
 void CSetting::OnTimer(wxTimerEvent& event) {
   OnSettingsTimer(event.GetId());
+}
+
+void CSetting::OnButton(wxCommandEvent& event) {
+  if (event.GetId() == kLoadButton || event.GetId() == kSaveButton) {
+    ExchangeConfigFile(event.GetId() == kSaveButton);
+    return;
+  }
+  OnClick(event.GetId());
+}
+
+void CSetting::ExchangeConfigFile(bool save) {
+  const uint8_t model = ModelCode();
+  const std::filesystem::path folder = std::filesystem::path(Setup().startFolder) / "config";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string extension = ConfigFileExtension(model);
+  const FileChoice choice{save, save ? "Save Configuration" : "Load Configuration",
+                          "Config.|*" + extension, folder.string()};
+  const std::string chosen = m_chooseFile(choice);
+  if (chosen.empty()) {
+    return;
+  }
+  const std::string path = CompleteConfigFileName(chosen, model);
+  if (save) {
+    SaveConfigFile(path);
+  } else {
+    LoadConfigFile(path);
+  }
+}
+
+void CSetting::ShowPage(bool shown) {
+  wxScrolled<wxPanel>::Show(shown);
+}
+
+void CSetting::StartPageTimer(int milliseconds) {
+  m_timer.StartOnce(milliseconds);
+}
+
+void CSetting::StopPageTimer() {
+  m_timer.Stop();
 }

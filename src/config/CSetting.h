@@ -1,59 +1,72 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/timer.h>
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include <functional>
+#include <string>
 
-#include "config/DeviceConfig.h"
+#include "config/PageWindow.h"
+#include "config/SettingsSession.h"
 
-class CXmit;
-class Notices;
-struct BoxIdentity;
-
-// The settings page: the connected box's configuration. An edit arms a countdown; when it
-// runs out, the page writes the whole record to the box and reads it straight back, so it
-// always holds what the box accepted. Between writes its timer keeps the link alive.
-class CSetting : public wxPanel {
+// The settings page window (template 129): every control of the page's layout table, bound
+// by id to the window-free rules of SettingsSession. An edit arms a countdown; when it runs
+// out, the page writes the whole record to the box and reads it straight back. Where the
+// page is taller than the screen allows, it scrolls inside the main window.
+class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsSession {
  public:
   // Hidden; its height is the page height shown without the manufacturer and advanced modes.
   static constexpr int kIdShortLayoutFrame = 1072;
-  static constexpr int kPageTimer = 1;
-  // A final pass calls OnSettingsTimer with this id: it writes but arms nothing.
-  static constexpr int kFinalPass = 0;
-  static constexpr uint8_t kEditCountdownTicks = 10;
 
-  CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices& notices);
+  // The file dialog of LOAD and SAVE: returns the chosen path, empty when cancelled.
+  struct FileChoice {
+    bool save;
+    std::string title;
+    std::string wildcard;
+    std::string folder;
+  };
+  using FileChooser = std::function<std::string(const FileChoice&)>;
 
-  // Reads the connected box's configuration; on success shows the page and starts its timer.
-  // On failure the page stays hidden and inactive; beepOnFailure is false for the quiet
-  // retries of a box that refused the first read.
-  bool StartSettingsPage(bool beepOnFailure = true);
-  // Command 0x70. A failed transaction, an empty reply or a record that cannot be taken
-  // whole beeps (unless told not to) and changes nothing.
-  bool ReadConfig(bool beepOnFailure = true);
-  // One tick of the page's timer (kPageTimer), or the final pass (kFinalPass).
-  void OnSettingsTimer(int id);
-
-  // Takes a record of the connected model's layout; false when it cannot be taken whole.
-  bool ParseConfigRecord(const uint8_t* bytes, size_t length);
-  // The record to write, in the connected model's layout; empty when it cannot be built.
-  std::vector<uint8_t> BuildConfigRecord();
+  CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices& notices,
+           StatusStrip& strip, PageSetup setup);
 
   wxTimer& PageTimer() { return m_timer; }
+  // The page's height in pixels as the operating modes show it: the whole page, or the part
+  // above the short-layout frame's lower edge.
+  int ShownHeight() const;
+  // LOAD (save false) and SAVE: choose a file, complete its extension, load or save it.
+  void ExchangeConfigFile(bool save);
+  void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
-  uint8_t m_nChangeCountdown = 0;
-  bool m_bPageActive = false;
-  DeviceConfig m_config;
+  using wxScrolled<wxPanel>::Enable;
+  using PageWindow::Enable;
+  using wxScrolled<wxPanel>::Show;
+  using PageWindow::Show;
+
+  // PageWindow.
+  std::string Text(int id) const override;
+  void SetText(int id, const std::string& text) override;
+  int Selection(int id) const override;
+  void SetSelection(int id, int index) override;
+  void SetItems(int id, const std::vector<std::string>& items) override;
+  bool Checked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  int Position(int id) const override;
+  void SetPosition(int id, int position) override;
+  void SetRange(int id, int low, int high) override;
+  void Enable(int id, bool enabled) override;
+  void Show(int id, bool shown) override;
+  void ShowPage(bool shown) override;
+  void StartPageTimer(int milliseconds) override;
+  void StopPageTimer() override;
 
  private:
-  void WriteConfig();
+  void CreateControls(int languageIndex);
+  void BindEvents();
   void OnTimer(wxTimerEvent& event);
+  void OnButton(wxCommandEvent& event);
 
-  CXmit& m_link;
-  BoxIdentity& m_identity;
-  Notices& m_notices;
   wxTimer m_timer;
+  FileChooser m_chooseFile;
 };

@@ -1,5 +1,6 @@
 #include "config/WriteCorrections.h"
 
+#include "config/ConfigRecord.h"
 #include "config/ModelRules.h"
 #include "platform/Utf16.h"
 
@@ -55,4 +56,9 @@ void PrepareConfigForWrite(DeviceConfig& config, uint8_t modelCode) {
   CorrectOutOfRangeValues(config);
   config.PlayFileName = NormalisePlayFileName(config.PlayFileName);
   ApplyLiteRules(config, modelCode);
+}
+
+std::vector<uint8_t> CorrectAndEncode(DeviceConfig& config, uint8_t modelCode) {
+  PrepareConfigForWrite(config, modelCode);
+  return EncodeConfigRecord(config, modelCode);
 }

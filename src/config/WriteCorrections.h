@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/DeviceConfig.h"
 
@@ -22,3 +23,8 @@ void ApplyLiteRules(DeviceConfig& config, uint8_t modelCode);
 
 // All of the above, in the order a write applies them; PlayFileName is normalised as held.
 void PrepareConfigForWrite(DeviceConfig& config, uint8_t modelCode);
+
+// The one write path of the page, of configuration files loaded into it and of the
+// command-line tool: the corrections above, then the record in the model's layout. Empty
+// when the record would not fit the exchange buffer; nothing is ever cut.
+std::vector<uint8_t> CorrectAndEncode(DeviceConfig& config, uint8_t modelCode);

@@ -124,7 +124,8 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   Tick(CLumoxIfaceDlg::kLinkWatchTimer);
   Codes sinceUnplug = TranscriptCodes(TranscriptPath());
   sinceUnplug.erase(sinceUnplug.begin(), sinceUnplug.begin() + static_cast<long>(seen));
-  EXPECT_EQ(sinceUnplug, (Codes{"10", "10", "50", "50", "70", "70"}));
+  // Model 142 holds "Play/Rec USB" on, so the page's tick polls the status (0x40).
+  EXPECT_EQ(sinceUnplug, (Codes{"40", "40", "50", "50", "70", "70"}));
   EXPECT_FALSE(Page().IsShown());
   EXPECT_FALSE(Page().m_bPageActive);
   EXPECT_FALSE(Page().PageTimer().IsRunning());

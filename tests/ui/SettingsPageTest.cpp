@@ -9,6 +9,7 @@
 #include "config/FactoryConfig.h"
 #include "config/WriteCorrections.h"
 #include "link/Identify.h"
+#include "service/DialogUnits.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
@@ -18,7 +19,8 @@ namespace {
 class SettingsPageTest : public testing::Test {
  protected:
   SettingsPageTest() : m_frame(new wxFrame(nullptr, wxID_ANY, "page")) {
-    m_page = new CSetting(m_frame, m_link, m_identity, m_notices);
+    m_frame->SetFont(DialogFont(m_frame));
+    m_page = new CSetting(m_frame, m_link, m_identity, m_notices, m_strip, PageSetup{});
   }
   ~SettingsPageTest() override { delete m_frame; }
 
@@ -49,6 +51,7 @@ class SettingsPageTest : public testing::Test {
   CXmit m_link;
   BoxIdentity m_identity;
   RecordingNotices m_notices;
+  RecordingStatusStrip m_strip;
   wxFrame* m_frame;
   CSetting* m_page;
   size_t m_nSeen = 0;
@@ -91,9 +94,12 @@ TEST_F(SettingsPageTest, FailedFirstReadBeepsAndLeavesPageHiddenAndIdle) {
 }
 
 // The write happens on the tenth tick after an edit, is read straight back, and that tick
-// sends no keep-alive; the other ticks keep the link alive with identify.
+// sends no keep-alive; the other ticks keep the link alive with identify (model 121 has no
+// USB play/record, so nothing is polled).
 TEST_F(SettingsPageTest, CountdownWritesOnTenthTickThenReadsBack) {
-  ConnectTo(SimOptions{});
+  SimOptions multiMode;
+  multiMode.modelCode = 121;
+  ConnectTo(multiMode);
   ASSERT_TRUE(m_page->StartSettingsPage());
   NewRequests();
   m_page->m_nChangeCountdown = CSetting::kEditCountdownTicks;

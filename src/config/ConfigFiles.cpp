@@ -1,0 +1,72 @@
+// LOAD and SAVE of configuration files: the record's bytes in the connected model's layout.
+#include <fstream>
+#include <iterator>
+
+#include "config/ConfigRecord.h"
+#include "config/PageWindow.h"
+#include "config/SettingsSession.h"
+#include "service/Notices.h"
+#include "service/StatusStrip.h"
+
+namespace {
+
+constexpr int kFileBeepHz = 440;
+constexpr int kFileBeepMs = 250;
+constexpr int kFileTextMs = 2000;
+constexpr int kLogoList = 1082;
+
+}  // namespace
+
+void SettingsSession::RefuseFile(const std::string& text) {
+  m_notices.Beep(kFileBeepHz, kFileBeepMs);
+  m_strip.ShowStatusMessage(text, kFileTextMs, false);
+}
+
+// A file is taken only whole: one longer than a file may be, or one that does not fill the
+// connected model's layout exactly (a file of another model under the same extension), is
+// refused before anything reaches the page or the box.
+void SettingsSession::LoadConfigFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    RefuseFile(kConfigReadErrorText);
+    return;
+  }
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+  if (bytes.size() > kMaxConfigFileBytes) {
+    RefuseFile(kConfigTooLongText);
+    return;
+  }
+  DeviceConfig loaded = m_config;
+  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), ModelCode(), loaded)) {
+    RefuseFile(kConfigOtherModelText);
+    return;
+  }
+  m_config = loaded;
+  ShowConfig();
+  m_nChangeCountdown = 1;
+  m_bLogoPending = true;
+  m_strip.ShowStatusMessage(kConfigLoadedText, kFileTextMs, false);
+}
+
+// The record is built before the file is opened, so a refused save leaves an existing file
+// as it was.
+void SettingsSession::SaveConfigFile(const std::string& path) {
+  const std::string heldLogo = m_config.LogoName;
+  m_config.LogoName = m_window.Text(kLogoList);
+  const std::vector<uint8_t> record = BuildConfigRecord();
+  m_config.LogoName = heldLogo;
+  if (record.empty() || record.size() > kMaxConfigFileBytes) {
+    RefuseFile(kConfigNotSavedText);
+    return;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(record.data()),
+            static_cast<std::streamsize>(record.size()));
+  out.close();
+  if (!out) {
+    RefuseFile(kConfigWriteErrorText);
+    return;
+  }
+  m_strip.ShowStatusMessage(kConfigSavedText, kFileTextMs, false);
+}

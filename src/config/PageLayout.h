@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every control of the settings page (template 129, 520 x 452 dialog units): its id, what
+// kind of control it is, its caption and its place. The window builds itself from this
+// table; the rules address the same ids.
+
+enum class ControlKind {
+  kLabel,       // right-aligned to the field after it
+  kTitle,       // a section title at the page's left edge
+  kText,        // left-aligned fixed text
+  kIndicator,   // a text that is enabled to light and disabled to dim
+  kStatusText,  // centred, hidden until a status poll shows it
+  kIntEdit,
+  kTextEdit,
+  kHexEdit,    // two hex digits of the MAC address
+  kClockEdit,  // the box's clock; focusing it opens the clock dialog
+  kList,       // drop-down list holding an index
+  kSortedList,
+  kComboEdit,  // sorted drop-down list with an edit part (the logo)
+  kRadio,
+  kCheck,
+  kTrackBar,
+  kButton,
+  kPictureButton,
+  kPicture,
+  kDatePicker,  // "yyyy/MM/dd"
+  kTimePicker,  // "HH:mm"
+  kReportList,  // the schedule list
+  kSeparator,
+  kFrame,  // the hidden short-layout frame
+};
+
+struct DialogBox {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+struct PageControl {
+  int id;  // 0 for the few controls without one (separators, the fixed "A" and "Kb/s")
+  ControlKind kind;
+  const char* caption;  // the template caption; replaced by labelId's text when it is >= 0
+  int labelId;
+  DialogBox box;
+  std::vector<std::string_view> items;
+};
+
+constexpr int kPageWidthDu = 520;
+constexpr int kPageHeightDu = 452;
+constexpr int kShortLayoutHeightDu = 373;
+
+// Top to bottom and left to right, as the page's sections list them.
+const std::vector<PageControl>& PageLayout();
+
+// The entry of a control id; nullptr for an id the page does not have.
+const PageControl* FindPageControl(int id);
+
+// What the control shows in the start-up language: its label's text, a weekday letter for
+// the weekday boxes, else the template caption.
+std::string CaptionOf(const PageControl& control, int languageIndex);
