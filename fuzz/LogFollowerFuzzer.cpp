@@ -70,7 +70,11 @@ void CheckClockText(std::string_view line, std::string_view marker, size_t skip,
   const size_t start = PastCharacters(line, found + marker.size(), skip);
   Require(line.substr(start, PastCharacters(line, start, 11) - start) == *text,
           "a clock text is the 11 characters after its marker, never cut inside one");
-  Require(InRange(ParseSeconds(*text)), "seconds stay in range");
+  const int seconds = ParseSeconds(*text);
+  Require(InRange(seconds), "seconds stay in range");
+  const std::string_view clock(*text);
+  Require(seconds == ParseSeconds(clock.substr(0, PastCharacters(clock, 0, 8))),
+          "hundredths are ignored");
 }
 
 // Everything the view was given as log text, in order.
