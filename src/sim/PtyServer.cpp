@@ -3,10 +3,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/PseudoTerminal.h"
 #include "sim/BoxModel.h"
 
 namespace {
@@ -36,16 +36,10 @@ PtyServer::~PtyServer() {
 }
 
 bool PtyServer::Open() {
-  m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+  m_master = OpenPseudoTerminal(m_slavePath);
+  if (m_master < 0) {
     return false;
   }
-  const char* name = ptsname(m_master);
-  if (name == nullptr) {
-    return false;
-  }
-  m_slavePath = name;
-  fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
   MakeSlaveRaw(m_slavePath);
   return true;
 }

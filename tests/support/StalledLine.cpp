@@ -1,11 +1,11 @@
 #include "support/StalledLine.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <vector>
+
+#include "platform/PseudoTerminal.h"
 
 StalledLine::~StalledLine() {
   if (m_far >= 0) {
@@ -14,18 +14,8 @@ StalledLine::~StalledLine() {
 }
 
 bool StalledLine::Open() {
-  m_far = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (m_far < 0 || grantpt(m_far) != 0 || unlockpt(m_far) != 0) {
-    return false;
-  }
-  // Draining must never wait for more.
-  fcntl(m_far, F_SETFL, fcntl(m_far, F_GETFL) | O_NONBLOCK);
-  const char* name = ptsname(m_far);
-  if (name == nullptr) {
-    return false;
-  }
-  m_path = name;
-  return true;
+  m_far = OpenPseudoTerminal(m_path);
+  return m_far >= 0;
 }
 
 size_t StalledLine::DrainFarSide() {
