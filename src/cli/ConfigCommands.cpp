@@ -144,8 +144,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
       return kExitUsage;
     }
   }
-  PrepareConfigForWrite(config, model);
-  record = EncodeConfigRecord(config, model);
+  record = CorrectAndEncode(config, model);
   if (record.empty()) {
     PrintError("the configuration does not fit in a record; nothing was written");
     return kExitUsage;
@@ -168,5 +167,12 @@ int RunConfigPut(CliContext& context, const std::string& file) {
                " (" + ConfigFileExtension(model) + " layout); nothing was written");
     return kExitFailed;
   }
-  return WriteAndShow(context, bytes, false);
+  // The file goes through the same corrections as a write from the page, so a file holding
+  // an out-of-range frequency or IP output on LITE hardware reaches the box corrected.
+  const std::vector<uint8_t> record = CorrectAndEncode(config, model);
+  if (record.empty()) {
+    PrintError(file + " does not fit in a record once corrected; nothing was written");
+    return kExitFailed;
+  }
+  return WriteAndShow(context, record, false);
 }

@@ -11,5 +11,6 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json);
 int RunConfigDecode(const std::string& file, int modelCode, bool json);
 // config set: changes named fields, writes the record as a page edit would, reads it back.
 int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool json);
-// config put: writes a configuration file to the box once it parses whole in its layout.
+// config put: a configuration file that parses whole in the box's layout, corrected as a
+// write from the page corrects it, written to the box and read back.
 int RunConfigPut(CliContext& context, const std::string& file);
