@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "ControlBoard.h"
+#include "config/ConfigRecord.h"
+#include "config/SettingsSession.h"
+#include "link/CXmit.h"
+#include "link/Identify.h"
+#include "support/FakeClock.h"
+#include "support/RecordingStatusStrip.h"
+#include "support/SimPort.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The page's rules against a simulated box on an in-memory line; every request the box
+// receives is counted by its code.
+class ApplyCycleTest : public testing::Test {
+ protected:
+  void Connect(uint8_t model, PageSetup setup = {}) {
+    SimOptions options;
+    options.modelCode = model;
+    options.transcriptPath = (m_folder.Path() / "t.txt").string();
+    m_box = std::make_unique<BoxModel>(options, m_clock);
+    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.SetStatusStrip(&m_strip);
+    ASSERT_TRUE(Identify(m_link, m_identity));
+    setup.startFolder = m_folder.Path().string();
+    m_page =
+        std::make_unique<SettingsSession>(m_board, m_link, m_identity, m_notices, m_strip, setup);
+    m_page->InitPageState();
+    ASSERT_TRUE(m_page->StartSettingsPage());
+    m_seen = m_box->RequestCount();
+    m_codes.clear();
+  }
+  std::vector<std::string> Requests() {
+    std::ifstream in(m_folder.Path() / "t.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  // Codes received since the last call.
+  std::vector<std::string> NewCodes() {
+    const auto lines = Requests();
+    std::vector<std::string> codes;
+    for (size_t k = m_taken; k < lines.size(); ++k) {
+      codes.push_back(lines[k].substr(0, 2));
+    }
+    m_taken = lines.size();
+    return codes;
+  }
+  void Tick(int times = 1) {
+    for (int k = 0; k < times; ++k) {
+      m_page->OnSettingsTimer(SettingsSession::kPageTimer);
+    }
+  }
+  void Type(int id, const std::string& text) {
+    m_board.SetText(id, text);
+    m_page->OnTextChange(id);
+  }
+
+  TempFolder m_folder;
+  FakeClock m_clock;
+  std::unique_ptr<BoxModel> m_box;
+  CXmit m_link{m_clock};
+  BoxIdentity m_identity;
+  RecordingNotices m_notices;
+  RecordingStatusStrip m_strip;
+  ControlBoard m_board;
+  std::unique_ptr<SettingsSession> m_page;
+  int m_seen = 0;
+  size_t m_taken = 0;
+  std::vector<std::string> m_codes;
+};
+
+using Codes = std::vector<std::string>;
+
+TEST_F(ApplyCycleTest, ThreeQuickKeystrokesGiveOneWriteTenTicksAfterTheLast) {
+  Connect(121);
+  NewCodes();
+  Type(1026, "4");
+  Tick(2);
+  Type(1026, "47");
+  Tick(2);
+  Type(1026, "471");
+  Tick(9);
+  EXPECT_EQ(NewCodes(), Codes(13, "10"));
+  Tick();
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70"}));
+  EXPECT_EQ(m_page->m_config.Programs[0].Lcn, 471);
+  EXPECT_EQ(m_board.timerMs, 200);
+}
+
+TEST_F(ApplyCycleTest, PendingActionAfterPendingWriteGoesInTheSameTickWithoutPoll) {
+  Connect(142);
+  NewCodes();
+  Type(1026, "12");
+  Tick(3);
+  EXPECT_EQ(NewCodes(), Codes(3, "40"));
+  m_page->OnClick(1108);
+  Tick();
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "30"}));
+  EXPECT_EQ(Requests().back(), "30 01");
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+TEST_F(ApplyCycleTest, FrequencyOutOfRangeWarnsAndIsSentAs474000) {
+  Connect(121);
+  Type(1007, "1000000");
+  Tick(10);
+  ASSERT_FALSE(m_notices.boxes.empty());
+  EXPECT_EQ(m_notices.boxes[0].text, "Enter an integer between 47000 and 862000.");
+  DeviceConfig held;
+  ASSERT_TRUE(
+      DecodeConfigRecord(m_box->ConfigRecord().data(), m_box->ConfigRecord().size(), 121, held));
+  EXPECT_EQ(held.FrequencyKHz, 474000);
+}
+
+// A record that would not fit the exchange buffer is not sent at all; the strip says so
+// and the page keeps what the user typed.
+TEST_F(ApplyCycleTest, OverLongRecordSendsNothingAndKeepsTheUsersValues) {
+  Connect(142);
+  NewCodes();
+  const std::string longText(300, 'x');
+  Type(1165, longText);
+  Type(1167, longText);
+  Tick(10);
+  EXPECT_EQ(NewCodes(), Codes(9, "40"));
+  ASSERT_FALSE(m_strip.messages.empty());
+  EXPECT_EQ(m_strip.messages.back().text, "Configuration Error");
+  EXPECT_EQ(m_strip.messages.back().durationMs, 2000);
+  EXPECT_EQ(m_board.Text(1167), longText);
+  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+}
+
+TEST_F(ApplyCycleTest, StatusShowsInputTextIndicatorsAndFileList) {
+  Connect(142);
+  m_box->Status().fileNames = {"a.ts", "video.ts"};
+  m_box->Status().usbState = 2;
+  Tick();
+  EXPECT_EQ(m_board.Text(1116), "1080P50 PCM");
+  EXPECT_TRUE(m_board.Shown(1116));
+  EXPECT_TRUE(m_board.Enabled(1113));
+  EXPECT_FALSE(m_board.Enabled(1114));
+  EXPECT_TRUE(m_board.Enabled(1115));
+  EXPECT_EQ(m_board.Text(1122), "MP");
+  EXPECT_TRUE(m_board.Enabled(1111));
+
+  m_box->Status().hasFileList = false;
+  Tick();
+  for (const int id : {1111, 1078, 1108, 1109, 1110}) {
+    EXPECT_FALSE(m_board.Enabled(id)) << id;
+  }
+}
+
+TEST_F(ApplyCycleTest, PlayRecUsbSwitchesThePollOn) {
+  PageSetup manufacturer;
+  manufacturer.modes.manufacturer = true;
+  Connect(134, manufacturer);
+  m_board.SetChecked(1118, false);
+  m_page->OnClick(1118);
+  Tick(10);
+  NewCodes();
+  EXPECT_FALSE(m_page->m_bStatusPolling);
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"10"});
+  m_board.SetChecked(1118, true);
+  m_page->OnClick(1118);
+  Tick(10);
+  EXPECT_TRUE(m_page->m_bStatusPolling);
+  NewCodes();
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+TEST_F(ApplyCycleTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
+  Connect(121);
+  const std::string path = (m_folder.Path() / "unit7.vqc").string();
+  m_page->SaveConfigFile(path);
+  EXPECT_EQ(m_strip.messages.back().text, "Saved");
+  Type(1026, "999");
+  m_page->LoadConfigFile(path);
+  EXPECT_EQ(m_strip.messages.back().text, "Loaded");
+  EXPECT_EQ(m_page->m_nChangeCountdown, 1);
+  EXPECT_TRUE(m_page->m_bLogoPending);
+  NewCodes();
+  Tick();
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "20"}));
+}
+
+TEST_F(ApplyCycleTest, FileOfAnotherLayoutOrTooLongIsRefusedAndNothingSent) {
+  Connect(142);
+  const std::filesystem::path other = m_folder.Path() / "other.itc";
+  std::ofstream(other, std::ios::binary) << std::string(60, '\x01');
+  const std::filesystem::path big = m_folder.Path() / "big.itc";
+  std::ofstream(big, std::ios::binary) << std::string(501, 'a');
+  for (const auto& [path, text] : {std::pair{other, "Config. of another model"},
+                                   {big, "Config. file too long"},
+                                   {m_folder.Path() / "missing.itc", "Config. read error"}}) {
+    SCOPED_TRACE(text);
+    m_notices.beeps = 0;
+    m_page->LoadConfigFile(path.string());
+    EXPECT_EQ(m_strip.messages.back().text, text);
+    EXPECT_EQ(m_notices.beeps, 1);
+    EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "config/PageExchange.h"
+
+#include <gtest/gtest.h>
+
+#include "ControlBoard.h"
+#include "config/FactoryConfig.h"
+#include "support/RecordingStatusStrip.h"
+
+namespace {
+
+class PageExchangeTest : public testing::Test {
+ protected:
+  PageExchangeTest() { PutExchangeList(shown, board); }
+
+  DeviceConfig shown = FactoryConfig(121);
+  ControlBoard board;
+  RecordingNotices notices;
+};
+
+TEST_F(PageExchangeTest, PutThenTakeGivesTheSameConfiguration) {
+  DeviceConfig taken;
+  taken.Mode = shown.Mode;
+  ASSERT_TRUE(TakeConfig(board, taken, notices));
+  for (const auto& [what, value, expected] :
+       {std::tuple{"frequency", taken.FrequencyKHz, shown.FrequencyKHz},
+        {"ttl", taken.Ttl, shown.Ttl},
+        {"symbol rate", taken.SymbolRate, shown.SymbolRate},
+        {"program A lcn", taken.Programs[0].Lcn, shown.Programs[0].Lcn},
+        {"hd lcn", taken.HdLcn, shown.HdLcn},
+        {"constellation", taken.Constellation, shown.Constellation},
+        {"cable qam", taken.CableQam, shown.CableQam},
+        {"level", taken.LevelAttenuationDb, shown.LevelAttenuationDb},
+        {"hardware type", taken.HardwareType, shown.HardwareType}}) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(value, expected);
+  }
+  EXPECT_EQ(taken.IpDestAddress, shown.IpDestAddress);
+  EXPECT_EQ(taken.Programs[0].EitText, shown.Programs[0].EitText);
+  EXPECT_TRUE(notices.boxes.empty());
+}
+
+// Each failing check shows its own text, and the first failure ends the exchange: what comes
+// after it in the exchange order keeps its earlier value.
+TEST_F(PageExchangeTest, FirstFailureWarnsAndLeavesTheRestUntaken) {
+  struct Case {
+    const char* why;
+    int id;
+    const char* typed;
+    const char* warning;
+  };
+  const std::string longName(33, 'n');
+  const Case cases[] = {
+      {"letters in the TTL", 1119, "6x", "Enter an integer."},
+      {"empty frequency", 1007, "", "Enter an integer."},
+      {"frequency too high", 1007, "1000000", "Enter an integer between 47000 and 862000."},
+      {"version too high", 1066, "32", "Enter an integer between 0 and 31."},
+      {"PMT PID too low", 1024, "31", "Enter an integer between 32 and 8190."},
+      {"network name too long", 1036, longName.c_str(), "Enter no more than 32 characters."},
+      {"reference too long", 1060, "fourteen chars", "Enter no more than 13 characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ControlBoard typed = board;
+    typed.SetText(c.id, c.typed);
+    typed.SetText(1105, "new EIT text");  // last edit of the list
+    typed.SetChecked(1118, true);
+    DeviceConfig taken = shown;
+    notices.boxes.clear();
+    EXPECT_FALSE(TakeConfig(typed, taken, notices));
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, c.warning);
+    EXPECT_EQ(taken.PlayRecUsb, shown.PlayRecUsb);
+  }
+}
+
+TEST_F(PageExchangeTest, TtlLettersStopBeforeTheFrequencyIsTaken) {
+  board.SetText(1119, "ab");
+  board.SetText(1027, "4000");    // before the TTL: taken
+  board.SetText(1007, "500000");  // after the TTL: not taken
+  DeviceConfig taken = shown;
+  EXPECT_FALSE(TakeConfig(board, taken, notices));
+  EXPECT_EQ(taken.IpPort, 4000);
+  EXPECT_EQ(taken.FrequencyKHz, shown.FrequencyKHz);
+}
+
+// A value out of range is kept as typed (the write corrects only the frequency and the
+// video bit rate); a list without a selection gives -1.
+TEST_F(PageExchangeTest, OutOfRangeValueIsStoredAndListWithoutSelectionIsMinusOne) {
+  board.SetText(1007, "900000");
+  board.SetSelection(1031, 3);
+  DeviceConfig taken = shown;
+  EXPECT_FALSE(TakeConfig(board, taken, notices));
+  EXPECT_EQ(taken.FrequencyKHz, 900000);
+  EXPECT_EQ(taken.LcnType, -1);
+}
+
+TEST(ParseIntegerTextTest, SignedDecimalsWithSpacesOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int32_t value;
+  };
+  for (const Case& c : {Case{"42", true, 42},
+                        {" -7 ", true, -7},
+                        {"+15", true, 15},
+                        {"", false, 0},
+                        {"1e3", false, 0},
+                        {"0x10", false, 0},
+                        {"2147483648", false, 0},
+                        {"+-1", false, 0},
+                        {"12 3", false, 0}}) {
+    SCOPED_TRACE(c.text);
+    int32_t value = 0;
+    EXPECT_EQ(ParseIntegerText(c.text, value), c.ok);
+    EXPECT_EQ(value, c.value);
+  }
+}
+
+}  // namespace
