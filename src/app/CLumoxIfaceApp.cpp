@@ -14,7 +14,7 @@
 
 int CLumoxIfaceApp::OnRun() {
   auto program = std::make_unique<ProgramWide>();
-  program->startup = LoadStartupValues(CurrentStartFolder(), DesktopFolder());
+  program->startup = LoadStartupValues(m_startFolder, DesktopFolder());
   DemoBox demoBox;
   if (m_options.demo) {
     if (!demoBox.Start(m_options.demoModel)) {

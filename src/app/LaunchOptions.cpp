@@ -37,7 +37,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
       options.version = true;
       continue;
     }
-    if (option != "--model" && option != "--port" && option != "--screenshot") {
+    if (option != "--model" && option != "--port" && option != "--screenshot" &&
+        option != "--folder") {
       error = "unknown option " + std::string(option);
       return false;
     }
@@ -54,6 +55,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
       modelGiven = true;
     } else if (option == "--port") {
       options.ports.emplace_back(value);
+    } else if (option == "--folder") {
+      options.folder = std::string(value);
     } else {
       options.screenshotPath = value;
     }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 // How the configurator was asked to find its box.
 struct LaunchOptions {
-  bool demo = false;               // serve a simulated box inside the program and use only it
-  uint8_t demoModel = 142;         // the simulated box's model code
-  std::vector<std::string> ports;  // --port, in order; empty: look for USB serial boxes
-  std::string screenshotPath;      // save a picture of the window once a box is connected
-  bool help = false;               // print the usage and end
-  bool version = false;            // print the version and end
+  bool demo = false;                  // serve a simulated box inside the program and use only it
+  uint8_t demoModel = 142;            // the simulated box's model code
+  std::vector<std::string> ports;     // --port, in order; empty: look for USB serial boxes
+  std::string screenshotPath;         // save a picture of the window once a box is connected
+  std::optional<std::string> folder;  // --folder: where firmware, logos and config live
+  bool help = false;                  // print the usage and end
+  bool version = false;               // print the version and end
 };
 
 // Reads argv[1..argc-1]: --demo, --model CODE, --port PATH (repeatable), --screenshot FILE,
-// --help, --version.
+// --folder DIR, --help, --version.
 // False with a reason in error for an unknown option, a missing value, a model code that is
 // not a known one, --model without --demo, or --demo together with --port.
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options,
@@ -23,4 +25,5 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
 
 constexpr const char* kLaunchUsage =
     "usage: velmora [--demo [--model CODE]] [--port PATH]... [--screenshot FILE.png]\n"
+    "               [--folder DIR]\n"
     "       velmora --help | --version";

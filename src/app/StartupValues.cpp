@@ -1,6 +1,7 @@
 #include "app/StartupValues.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -18,6 +19,31 @@ std::string WithoutTrailingSeparator(std::string folder) {
     folder.pop_back();
   }
   return folder;
+}
+
+// The user's data folder of the XDG rules; empty when neither variable gives one.
+std::filesystem::path UserDataFolder(const std::map<std::string, std::string>& env) {
+  const auto xdg = env.find("XDG_DATA_HOME");
+  if (xdg != env.end() && std::filesystem::path(xdg->second).is_absolute()) {
+    return xdg->second;
+  }
+  const auto home = env.find("HOME");
+  if (home == env.end() || home->second.empty()) {
+    return {};
+  }
+  return std::filesystem::path(home->second) / ".local/share";
+}
+
+bool MakeDataFolder(const std::filesystem::path& folder, std::string& error) {
+  for (const char* sub : {"firmware", "logos", "config"}) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder / sub, ec);
+    if (ec) {
+      error = "cannot create the folder " + (folder / sub).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,4 +80,47 @@ StartupValues LoadStartupValues(const std::string& startFolder,
     values.LanguageIndex = LanguageFromPrefLine(firstLine);
   }
   return values;
+}
+
+bool ChooseStartFolder(const std::optional<std::string>& folderOption,
+                       const std::string& currentFolder,
+                       const std::map<std::string, std::string>& env, std::string& folder,
+                       std::string& error) {
+  std::error_code ec;
+  if (folderOption) {
+    // Not made when missing: a mistyped name would leave a stray empty folder behind.
+    if (!std::filesystem::is_directory(*folderOption, ec)) {
+      error = "--folder " + *folderOption + ": no such folder";
+      return false;
+    }
+    folder = WithoutTrailingSeparator(*folderOption);
+    return true;
+  }
+  if (std::filesystem::is_directory(std::filesystem::path(currentFolder) / "firmware", ec)) {
+    folder = currentFolder;
+    return true;
+  }
+  const std::filesystem::path data = UserDataFolder(env);
+  if (data.empty()) {
+    error =
+        "no folder for the firmware, logos and configurations: HOME is not set (give one "
+        "with --folder DIR)";
+    return false;
+  }
+  if (!MakeDataFolder(data / "velmora", error)) {
+    return false;
+  }
+  folder = (data / "velmora").string();
+  return true;
+}
+
+bool ChooseStartFolder(const std::optional<std::string>& folderOption, std::string& folder,
+                       std::string& error) {
+  std::map<std::string, std::string> env;
+  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+    if (const char* value = std::getenv(name)) {
+      env[name] = value;
+    }
+  }
+  return ChooseStartFolder(folderOption, CurrentStartFolder(), env, folder, error);
 }

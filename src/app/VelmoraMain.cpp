@@ -4,10 +4,11 @@
 
 #include "app/CLumoxIfaceApp.h"
 #include "app/LaunchOptions.h"
+#include "app/StartupValues.h"
 #include "app/WindowTitle.h"
 
-// The options are read before the toolkit starts, so a wrong one is reported without a
-// display.
+// The options and the start folder are settled before the toolkit starts, so a wrong option or
+// a folder that cannot be made is reported without a display.
 int main(int argc, char** argv) {
   LaunchOptions options;
   std::string error;
@@ -23,7 +24,12 @@ int main(int argc, char** argv) {
     std::printf("velmora %s\n", ProgramVersionText().c_str());
     return 0;
   }
-  wxApp::SetInstance(new CLumoxIfaceApp(options));
+  std::string startFolder;
+  if (!ChooseStartFolder(options.folder, startFolder, error)) {
+    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    return 2;
+  }
+  wxApp::SetInstance(new CLumoxIfaceApp(options, startFolder));
   int toolkitArgc = 1;
   return wxEntry(toolkitArgc, argv);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ constexpr int kExitNoBox = 3;
 struct CliContext {
   std::vector<std::string> ports;  // explicit --port values; empty means discovery
   bool trace = false;
+  std::optional<std::string> startFolder;  // --folder; unset: the configurator's own rule
   CXmit link;
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/StartupValues.h"
 #include "app/WindowTitle.h"
 #include "cli/CliContext.h"
 #include "cli/ConfigCommands.h"
@@ -21,7 +22,7 @@ struct Commands {
   std::vector<std::string> assignments;
   std::string when;
   bool now = false;
-  std::string folder = "firmware";
+  std::string folder;
 
   void Add(CLI::App& app) {
     app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
@@ -41,8 +42,25 @@ struct Commands {
     clockSet->callback([this] { result = RunClockSetCommand(context, when); });
     auto* firmware = app.add_subcommand("firmware", "image files")->require_subcommand(1);
     auto* list = firmware->add_subcommand("list", "list the image files of a folder");
-    list->add_option("dir", folder, "folder (default: ./firmware)");
-    list->callback([this] { result = RunFirmwareListCommand(folder); });
+    list->add_option("dir", folder, "folder (default: the start folder's firmware folder)");
+    list->callback([this] { result = ListFirmware(); });
+  }
+
+  // Without a folder the one the configurator would use is listed, and named first so the
+  // user knows where to drop images.
+  int ListFirmware() {
+    if (!folder.empty()) {
+      return RunFirmwareListCommand(folder);
+    }
+    std::string startFolder;
+    std::string error;
+    if (!ChooseStartFolder(context.startFolder, startFolder, error)) {
+      PrintError(error);
+      return kExitUsage;
+    }
+    const std::string firmwareFolder = startFolder + "/firmware";
+    std::cout << "firmware folder: " << firmwareFolder << std::endl;
+    return RunFirmwareListCommand(firmwareFolder);
   }
 
   void AddConfig(CLI::App& app) {
@@ -77,6 +95,8 @@ int main(int argc, char** argv) {
   Commands commands;
   app.add_option("--port", commands.context.ports, "use only this serial port (repeatable)");
   app.add_flag("--trace", commands.context.trace, "print every frame in hex on stderr");
+  app.add_option("--folder", commands.context.startFolder,
+                 "the folder holding firmware/, logos/ and config/");
   commands.Add(app);
   try {
     app.parse(argc, argv);

@@ -18,6 +18,17 @@ TEST(LaunchOptionsTest, NoOptionsLooksForUsbSerialBoxes) {
   EXPECT_FALSE(options.demo);
   EXPECT_TRUE(options.ports.empty());
   EXPECT_TRUE(options.screenshotPath.empty());
+  EXPECT_EQ(options.folder, std::nullopt);
+}
+
+TEST(LaunchOptionsTest, FolderIsTakenAsGivenAndGoesWithTheOtherOptions) {
+  LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--demo", "--folder", "/srv/box kit", "--model", "121"}, options, error))
+      << error;
+  EXPECT_EQ(options.folder, "/srv/box kit");
+  EXPECT_TRUE(options.demo);
+  EXPECT_EQ(options.demoModel, 121);
 }
 
 TEST(LaunchOptionsTest, DemoTakesItsModel) {
@@ -73,6 +84,7 @@ TEST(LaunchOptionsTest, WrongCommandLinesAreRefusedWithAReason) {
   const Case kCases[] = {
       {{"--verbose"}, "unknown option --verbose"},
       {{"--port"}, "--port needs a value"},
+      {{"--demo", "--folder"}, "--folder needs a value"},
       {{"--demo", "--model"}, "--model needs a value"},
       {{"--demo", "--model", "999"}, "unknown model code 999"},
       {{"--demo", "--model", "130"}, "unknown model code 130"},
