@@ -3,10 +3,11 @@
 #include "converter/NorvaneDlg.h"
 #include "converter/StartFolder.h"
 
-wxIMPLEMENT_APP_NO_MAIN(CNorvaneApp);
-
 int CNorvaneApp::OnRun() {
   CNorvaneDlg dialog(nullptr, CurrentStartFolder());
+  if (!m_source.empty()) {
+    dialog.OpenSource(m_source);
+  }
   SetTopWindow(&dialog);
   dialog.ShowModal();
   return 0;

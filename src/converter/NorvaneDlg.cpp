@@ -7,6 +7,7 @@
 #include "converter/FormCheck.h"
 #include "converter/NorvaneIcon.h"
 #include "converter/NorvaneVersion.h"
+#include "converter/ProposedDestination.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ wxEND_EVENT_TABLE()
                             kMakersMark));
   ArmTimer(kFormCheckTimer, kFirstFormCheckMs);
   CentreOnScreen();
+}
+
+void CNorvaneDlg::OpenSource(const std::string& path) {
+  m_controls.source->SetValue(wxString::FromUTF8(path));
+  m_controls.destination->SetValue(wxString::FromUTF8(ProposedDestination(path)));
 }
 
 void CNorvaneDlg::AppendLog(const wxString& text, bool lineBreak) {

@@ -24,6 +24,8 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   // startDir is where ffmpeg is looked for first and where a job without folders goes.
   CNorvaneDlg(wxWindow* parent, std::string startDir, PathChooser choosePath = ShowAndTakePath);
 
+  // Fills the source with path and the destination with the proposal beside it.
+  void OpenSource(const std::string& path);
   // Appends text in white at the caret, then a line break when asked, and scrolls to the end.
   void AppendLog(const wxString& text, bool lineBreak);
   // What a tick of timer id does; the timer that fired is stopped first.

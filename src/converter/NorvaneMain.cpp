@@ -1,12 +1,21 @@
 #include <wx/app.h>
 
-#include "converter/CommandLineForm.h"
+#include <string>
 
-// With options the converter runs one job without a window (no display needed); without, it
-// opens its window.
+#include "converter/CommandLineForm.h"
+#include "converter/NorvaneApp.h"
+
+// With options the converter runs one job without a window (no display needed). A lone file,
+// as a file manager's "Open with" passes it, opens the window with that file as the source;
+// nothing at all opens the empty window.
 int main(int argc, char** argv) {
-  if (argc > 1) {
+  std::string source;
+  if (argc == 2 && argv[1][0] != '-') {
+    source = argv[1];
+  } else if (argc > 1) {
     return RunCommandLineForm(argc, argv);
   }
-  return wxEntry(argc, argv);
+  wxApp::SetInstance(new CNorvaneApp(source));
+  int toolkitArgc = 1;
+  return wxEntry(toolkitArgc, argv);
 }

@@ -233,6 +233,17 @@ TEST_F(NorvaneDlgTest, BrowseFillsTheBoxCompletingTheDestination) {
   }
 }
 
+// A file opened from a file manager: the source as given, the destination proposed beside it,
+// and the form ready to convert.
+TEST_F(NorvaneDlgTest, OpenedSourceIsFilledWithItsDestinationBesideIt) {
+  Type(kIdDestination, "/old/earlier.ts");
+  m_dialog->OpenSource("/home/u/Videos/holiday clip.mp4");
+  EXPECT_EQ(Get<wxTextCtrl>(kIdSource)->GetValue(), "/home/u/Videos/holiday clip.mp4");
+  EXPECT_EQ(Get<wxTextCtrl>(kIdDestination)->GetValue(), "/home/u/Videos/holiday clip.ts");
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_TRUE(Enabled(kIdConvert));
+}
+
 TEST_F(NorvaneDlgTest, BrowseDialogsAskForSourceAndDestination) {
   Press(kIdBrowseSource);
   Press(kIdBrowseDestination);
