@@ -1,0 +1,104 @@
+// The page's controls and timer reach the rules they belong to: each case acts as a user
+// would, by control id, and checks the controls and what the box received.
+#include <wx/stattext.h>
+
+#include "PageOnBox.h"
+#include "config/DeviceConfig.h"
+
+namespace {
+
+class PageBindingTest : public PageOnBox {};
+
+TEST_F(PageBindingTest, ThreeQuickKeystrokesInTheLcnEditGiveOneWriteTenTicksLater) {
+  Open(142);
+  Type(1026, "4");
+  Tick(2);
+  Type(1026, "47");
+  Tick(2);
+  Type(1026, "471");
+  Tick(9);
+  EXPECT_EQ(NewCodes(), Codes(13, "40"));
+  Tick();
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 471);
+  EXPECT_EQ(lines[1], "70");
+  EXPECT_EQ(Text(1026), "471");
+}
+
+struct ModeCase {
+  int radio;
+  int32_t mode;
+  std::vector<int> enabled;
+  std::vector<int> disabled;
+  int shownList;
+  int hiddenList;
+};
+
+// The constellation list of DVB-T and the QAM list of DVB-C share one place and swap.
+TEST_F(PageBindingTest, ModeRadioEnablesItsControlsSwapsTheListsAndIsWritten) {
+  Open(121);
+  const ModeCase cases[] = {
+      {1075, kOutputDvbC, {1007, 1009, 1016, 1015}, {1010, 1017, 1027}, 1016, 1011},
+      {1077, kOutputIp, {1017, 1027}, {1007, 1009, 1011, 1015}, 1011, 1016},
+      {1076, kOutputDvbT, {1007, 1010, 1011, 1015}, {1009, 1017, 1027}, 1011, 1016},
+  };
+  for (const ModeCase& mode : cases) {
+    SCOPED_TRACE(mode.radio);
+    Click(mode.radio);
+    for (const int id : mode.enabled) {
+      EXPECT_TRUE(Control(id).IsEnabled()) << id;
+    }
+    for (const int id : mode.disabled) {
+      EXPECT_FALSE(Control(id).IsEnabled()) << id;
+    }
+    EXPECT_TRUE(Control(mode.shownList).IsShown());
+    EXPECT_FALSE(Control(mode.hiddenList).IsShown());
+    NewLines();
+    Tick(10);
+    const std::vector<std::string> lines = NewLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Written(lines[lines.size() - 2]).Mode, mode.mode);
+  }
+}
+
+TEST_F(PageBindingTest, FrequencyOutOfRangeWarnsAndIsSentAs474000) {
+  Open(121);
+  Type(1007, "900000");
+  Tick(10);
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  EXPECT_EQ(m_notices.boxes[0].text, "Enter an integer between 47000 and 862000.");
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Written(lines[lines.size() - 2]).FrequencyKHz, 474000);
+  EXPECT_EQ(Text(1007), "474000");
+}
+
+TEST_F(PageBindingTest, StatusReplyIsShownAsInputTextWithTheFileControlsEnabled) {
+  Open(142);
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"40"});
+  EXPECT_EQ(Text(1116), "1080P50 PCM");
+  EXPECT_TRUE(Control(1116).IsShown());
+  for (const int id : {1111, 1078, 1108}) {
+    EXPECT_TRUE(Control(id).IsEnabled()) << id;
+  }
+}
+
+TEST_F(PageBindingTest, PlayButtonAfterAnEditSendsTheWriteThenThePlayInOneTick) {
+  Open(142);
+  Type(1026, "12");
+  Tick(3);
+  EXPECT_EQ(NewCodes(), Codes(3, "40"));
+  Click(1108);
+  Tick();
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 12);
+  EXPECT_EQ(lines[1], "70");
+  EXPECT_EQ(lines[2], "30 01");
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+}  // namespace
