@@ -1,0 +1,64 @@
+#!/bin/sh
+# Builds the Debian package with scripts/package.sh and checks it without installing it: its
+# exact file list and dependencies, both desktop entries, the unpacked programs' --version,
+# and lintian with no errors.
+#   scripts/check-package.sh [BUILD_DIR]   (default build, as for scripts/package.sh)
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+./scripts/install-deps.sh lintian desktop-file-utils >&2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+DEB=$(./scripts/package.sh "$BUILD_DIR" "$WORK")
+echo "check-package: $(basename "$DEB")"
+VERSION=$(dpkg-deb -f "$DEB" Version)
+[ "$(basename "$DEB")" = "velmora_${VERSION}_$(dpkg --print-architecture).deb" ] ||
+  fail "package file name $(basename "$DEB")"
+
+# Every file of the package and nothing else (directories aside).
+dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort >"$WORK/files"
+sort >"$WORK/expected" <<'LIST'
+/usr/bin/norvane
+/usr/bin/velmora
+/usr/bin/velmora-boxsim
+/usr/bin/velmora-cli
+/usr/share/applications/norvane.desktop
+/usr/share/applications/velmora.desktop
+/usr/share/doc/velmora/changelog.gz
+/usr/share/doc/velmora/copyright
+/usr/share/icons/hicolor/scalable/apps/norvane.svg
+/usr/share/icons/hicolor/scalable/apps/velmora.svg
+/usr/share/man/man1/norvane.1.gz
+/usr/share/man/man1/velmora-boxsim.1.gz
+/usr/share/man/man1/velmora-cli.1.gz
+/usr/share/man/man1/velmora.1.gz
+LIST
+diff -u "$WORK/expected" "$WORK/files" >&2 || fail "file list differs from the expected one"
+
+DEPENDS=$(dpkg-deb -f "$DEB" Depends)
+for needed in ffmpeg libwxgtk3 libc6 libstdc++6; do
+  case "$DEPENDS" in
+    *"$needed"*) ;;
+    *) fail "Depends lacks $needed: $DEPENDS" ;;
+  esac
+done
+
+dpkg-deb -x "$DEB" "$WORK/root"
+for entry in velmora norvane; do
+  desktop-file-validate "$WORK/root/usr/share/applications/$entry.desktop" ||
+    fail "$entry.desktop does not validate"
+done
+
+for answer in "velmora $VERSION" "velmora-cli $VERSION" "velmora-boxsim $VERSION" "norvane 1.1"; do
+  program=${answer% *}
+  got=$("$WORK/root/usr/bin/$program" --version) || fail "$program --version failed"
+  [ "$got" = "$answer" ] || fail "$program --version said '$got', not '$answer'"
+done
+
+lintian --fail-on error "$DEB" || fail "lintian reports errors"
+echo "check-package: all checks passed"
