@@ -6,9 +6,7 @@
 
 std::string ProposedDestination(const std::string& source) {
   std::filesystem::path destination(source);
-  const std::string extension = destination.extension().string();
-  // Whole-extension match: clip.mts is a different file from clip.ts.
-  if (extension.size() == 3 && EndsWithTs(extension)) {
+  if (EndsWithTs(destination.extension().string())) {
     destination.replace_filename(destination.stem().string() + "-converted");
   }
   destination.replace_extension(".ts");
