@@ -1,0 +1,156 @@
+// LOAD and SAVE of the page in manufacturer mode, the file dialog replaced by a chooser that
+// answers as the user would.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "PageOnBox.h"
+#include "config/ConfigRecord.h"
+#include "config/FactoryConfig.h"
+
+namespace {
+
+constexpr int kLoadButton = 1073;
+constexpr int kSaveButton = 1074;
+constexpr int kLcnEdit = 1026;
+
+class PageConfigFileTest : public PageOnBox {
+ protected:
+  void OpenAsManufacturer(uint8_t model) {
+    OperatingModes manufacturer;
+    manufacturer.manufacturer = true;
+    Open(model, manufacturer);
+  }
+  // Clicks LOAD or SAVE with the user choosing the given path ("" cancels).
+  void ChooseFile(int button, const std::string& chosen) {
+    m_page->SetFileChooser([this, chosen](const CSetting::FileChoice& choice) {
+      m_offered.push_back(choice);
+      return chosen;
+    });
+    Click(button);
+  }
+  std::filesystem::path ConfigFolder() const { return m_folder.Path() / "config"; }
+  std::string LastStripText() const {
+    return m_strip.messages.empty() ? "" : m_strip.messages.back().text;
+  }
+
+  std::vector<CSetting::FileChoice> m_offered;
+};
+
+TEST_F(PageConfigFileTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
+  OpenAsManufacturer(121);
+  Type(kLcnEdit, "321");
+  Tick(10);
+  const std::string chosen = (ConfigFolder() / "unit7").string();
+  ChooseFile(kSaveButton, chosen);
+  ASSERT_EQ(m_offered.size(), 1u);
+  EXPECT_TRUE(m_offered[0].save);
+  EXPECT_EQ(m_offered[0].title, "Save Configuration");
+  EXPECT_EQ(m_offered[0].wildcard, "Config.|*.vqc");
+  EXPECT_EQ(std::filesystem::path(m_offered[0].folder), ConfigFolder());
+  EXPECT_EQ(LastStripText(), "Saved");
+  EXPECT_TRUE(std::filesystem::exists(chosen + ".vqc"));
+
+  Type(kLcnEdit, "999");
+  Tick(10);
+  NewLines();
+  ChooseFile(kLoadButton, chosen);
+  ASSERT_EQ(m_offered.size(), 2u);
+  EXPECT_FALSE(m_offered[1].save);
+  EXPECT_EQ(m_offered[1].title, "Load Configuration");
+  EXPECT_EQ(LastStripText(), "Loaded");
+  EXPECT_EQ(Text(kLcnEdit), "321");
+  EXPECT_EQ(NewLines(), Codes{});
+
+  // The loaded record goes out on the next tick and, on this model, restarts the box.
+  Tick();
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 321);
+  EXPECT_EQ(lines[1], "70");
+  EXPECT_EQ(lines[2], "20");
+}
+
+TEST_F(PageConfigFileTest, CancelledDialogSavesAndSendsNothing) {
+  OpenAsManufacturer(142);
+  ChooseFile(kSaveButton, "");
+  ChooseFile(kLoadButton, "");
+  EXPECT_EQ(m_offered.size(), 2u);
+  EXPECT_TRUE(m_strip.messages.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(ConfigFolder()));
+  Tick();
+  EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+// The extension is added unless the name's only dot is that of the model's extension.
+TEST_F(PageConfigFileTest, SaveCompletesTheChosenNameWithTheModelsExtension) {
+  OpenAsManufacturer(142);
+  ASSERT_EQ(m_folder.Path().string().find('.'), std::string::npos)
+      << "a dot in the temporary folder's path changes every case";
+  std::filesystem::create_directories(ConfigFolder() / "site.b");
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "plain.itc"},
+      {"kept.itc", "kept.itc"},
+      {"upper.ITC", "upper.ITC"},
+      {"other.vqc", "other.vqc.itc"},
+      {"two.dots.itc", "two.dots.itc.itc"},
+      {"site.b/unit", "site.b/unit.itc"},
+      {"site.b/unit.itc", "site.b/unit.itc.itc"},
+  };
+  for (const auto& [chosen, saved] : cases) {
+    SCOPED_TRACE(chosen);
+    ChooseFile(kSaveButton, (ConfigFolder() / chosen).string());
+    EXPECT_EQ(LastStripText(), "Saved");
+    EXPECT_TRUE(std::filesystem::exists(ConfigFolder() / saved));
+  }
+}
+
+std::string FileBytes(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A refused file leaves the page and the box as they were: nothing goes out on the ticks
+// that follow. Model 142's file shares the extension of model 134 and begins like one.
+TEST_F(PageConfigFileTest, LoadRefusesTooLongOrOtherModelsFilesAndSendsNothing) {
+  OpenAsManufacturer(134);
+  const std::string ownRecord = FileBytes(EncodeConfigRecord(FactoryConfig(134), 134));
+  const std::string otherRecord = FileBytes(EncodeConfigRecord(FactoryConfig(142), 142));
+  const struct {
+    const char* name;
+    std::string content;
+    const char* text;
+  } cases[] = {
+      {"long.itc", ownRecord + std::string(501 - ownRecord.size(), '\0'), "Config. file too long"},
+      {"two-programs.itc", otherRecord, "Config. of another model"},
+      {"longer-layout.itc", ownRecord + std::string(4, '\0'), "Config. of another model"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.name);
+    const std::string lcnBefore = Text(kLcnEdit);
+    m_notices.beeps = 0;
+    ChooseFile(kLoadButton, m_folder.WriteFile(std::string("config/") + file.name, file.content));
+    EXPECT_EQ(LastStripText(), file.text);
+    EXPECT_EQ(m_strip.messages.back().durationMs, 2000);
+    EXPECT_EQ(m_notices.beeps, 1);
+    EXPECT_EQ(Text(kLcnEdit), lcnBefore);
+    NewLines();
+    Tick(2);
+    const std::vector<std::string> codes = NewCodes();
+    EXPECT_EQ(codes.size(), 2u);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "50"), 0);
+  }
+}
+
+// Texts too long for a file are not cut to fit: nothing is saved.
+TEST_F(PageConfigFileTest, RecordTooLongForAFileIsNotSaved) {
+  OpenAsManufacturer(142);
+  const std::string longText(300, 'x');
+  Type(1165, longText);
+  Type(1167, longText);
+  ChooseFile(kSaveButton, (ConfigFolder() / "long").string());
+  EXPECT_EQ(LastStripText(), "Config. too long, not saved");
+  EXPECT_FALSE(std::filesystem::exists(ConfigFolder() / "long.itc"));
+}
+
+}  // namespace
