@@ -14,9 +14,6 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
-
-#include <cstdio>
 
 #include "config/CSetting.h"
 #include "config/PageLayout.h"
@@ -143,7 +140,9 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
       return new wxDatePickerCtrl(page, id, wxDefaultDateTime, at, size,
                                   wxDP_DROPDOWN | wxDP_SHOWCENTURY);
     case ControlKind::kTimePicker:
-      return new wxTimePickerCtrl(page, id, wxDefaultDateTime, at, size);
+      // The toolkit's time picker puts spin buttons beside its text that leave no room for
+      // the time in this width; an "HH:MM" edit shows it whole.
+      return new wxTextCtrl(page, id, "", at, size, wxTE_CENTRE);
     case ControlKind::kReportList: {
       auto* list = new wxListCtrl(page, id, at, size,
                                   wxLC_REPORT | wxLC_NO_HEADER | wxLC_HRULES | wxLC_VRULES);
@@ -187,15 +186,6 @@ std::string CSetting::Text(int id) const {
   if (const auto* edit = dynamic_cast<const wxTextEntry*>(control)) {
     return edit->GetValue().utf8_string();
   }
-  if (const auto* time = dynamic_cast<const wxTimePickerCtrl*>(control)) {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    time->GetTime(&hour, &minute, &second);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
-    return text;
-  }
   return control ? control->GetLabel().utf8_string() : "";
 }
 
@@ -203,12 +193,6 @@ void CSetting::SetText(int id, const std::string& text) {
   wxWindow* control = FindWindow(id);
   if (auto* edit = dynamic_cast<wxTextEntry*>(control)) {
     edit->ChangeValue(wxString::FromUTF8(text));
-  } else if (auto* time = dynamic_cast<wxTimePickerCtrl*>(control)) {
-    int hour = 0;
-    int minute = 0;
-    if (std::sscanf(text.c_str(), "%d:%d", &hour, &minute) == 2) {
-      time->SetTime(hour, minute, 0);
-    }
   } else if (auto* label = dynamic_cast<wxStaticText*>(control)) {
     label->SetLabelText(wxString::FromUTF8(text));
   }

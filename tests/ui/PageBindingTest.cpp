@@ -1,6 +1,7 @@
 // The page's controls and timer reach the rules they belong to: each case acts as a user
 // would, by control id, and checks the controls and what the box received.
 #include <wx/stattext.h>
+#include <wx/textentry.h>
 
 #include "PageOnBox.h"
 #include "config/DeviceConfig.h"
@@ -99,6 +100,13 @@ TEST_F(PageBindingTest, PlayButtonAfterAnEditSendsTheWriteThenThePlayInOneTick) 
   EXPECT_EQ(lines[2], "30 01");
   Tick();
   EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+// A new schedule entry starts as the whole day, shown as text in the time edits.
+TEST_F(PageBindingTest, NewEntryTimesShowTheWholeDay) {
+  Open(142);
+  EXPECT_EQ(dynamic_cast<wxTextEntry&>(Control(1126)).GetValue(), "00:00");
+  EXPECT_EQ(dynamic_cast<wxTextEntry&>(Control(1127)).GetValue(), "23:59");
 }
 
 }  // namespace
