@@ -1,5 +1,7 @@
 // The page's controls and timer reach the rules they belong to: each case acts as a user
 // would, by control id, and checks the controls and what the box received.
+#include <wx/checkbox.h>
+#include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textentry.h>
 
@@ -100,6 +102,43 @@ TEST_F(PageBindingTest, PlayButtonAfterAnEditSendsTheWriteThenThePlayInOneTick) 
   EXPECT_EQ(lines[2], "30 01");
   Tick();
   EXPECT_EQ(NewCodes(), Codes{"40"});
+}
+
+// Model 121's track bar runs to 29 dB; moving it shows the level at once, and letting it go
+// writes it ten ticks later.
+TEST_F(PageBindingTest, TrackBarShowsTheLevelWhileMovedAndWritesItWhenLetGo) {
+  Open(121);
+  auto& bar = dynamic_cast<wxSlider&>(Control(1015));
+  EXPECT_EQ(bar.GetMax(), 29);
+  bar.SetValue(23);
+  wxCommandEvent moved(wxEVT_SLIDER, 1015);
+  bar.ProcessWindowEvent(moved);
+  EXPECT_EQ(Text(1044), "23dB");
+  wxScrollEvent released(wxEVT_SCROLL_THUMBRELEASE, 1015, 23);
+  bar.ProcessWindowEvent(released);
+  Tick(10);
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Written(lines[lines.size() - 2]).LevelAttenuationDb, 23);
+}
+
+// With DHCP the box takes its address from the network, so its own address edits rest.
+TEST_F(PageBindingTest, DhcpBoxDisablesTheAddressEditsAndIsWritten) {
+  OperatingModes advanced;
+  advanced.advanced = true;
+  Open(121, advanced);
+  const bool dhcp = dynamic_cast<wxCheckBox&>(Control(1091)).GetValue();
+  for (const bool on : {!dhcp, dhcp}) {
+    SCOPED_TRACE(on);
+    Click(1091);
+    for (const int id : {1085, 1089, 1090}) {
+      EXPECT_EQ(Control(id).IsEnabled(), !on) << id;
+    }
+    Tick(10);
+    const std::vector<std::string> lines = NewLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(Written(lines[lines.size() - 2]).Dhcp, on ? 1 : 0);
+  }
 }
 
 // A new schedule entry starts as the whole day, shown as text in the time edits.
