@@ -5,6 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textentry.h>
 
+#include <string>
+
 #include "PageOnBox.h"
 #include "config/DeviceConfig.h"
 
@@ -138,6 +140,42 @@ TEST_F(PageBindingTest, DhcpBoxDisablesTheAddressEditsAndIsWritten) {
     const std::vector<std::string> lines = NewLines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Written(lines[lines.size() - 2]).Dhcp, on ? 1 : 0);
+  }
+}
+
+// Letters in the TTL edit stop the exchange there: what comes before it is written, the
+// frequency after it keeps the value the box had.
+TEST_F(PageBindingTest, TtlLettersWarnAndStopTheExchangeBeforeTheFrequency) {
+  Open(121);
+  const int frequencyBefore = std::stoi(Text(1007));
+  Type(1119, "ab");
+  Type(1027, "4000");
+  Type(1007, "500000");
+  Tick(10);
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  EXPECT_EQ(m_notices.boxes[0].text, "Enter an integer.");
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_GE(lines.size(), 2u);
+  const DeviceConfig written = Written(lines[lines.size() - 2]);
+  EXPECT_EQ(written.IpPort, 4000);
+  EXPECT_EQ(written.FrequencyKHz, frequencyBefore);
+}
+
+// The Play/Rec USB box switches the status poll and the file controls with it, once the
+// box has taken the change.
+TEST_F(PageBindingTest, PlayRecUsbBoxSwitchesTheStatusPoll) {
+  OperatingModes manufacturer;
+  manufacturer.manufacturer = true;
+  Open(134, manufacturer);
+  const bool usb = dynamic_cast<wxCheckBox&>(Control(1118)).GetValue();
+  for (const bool on : {!usb, usb}) {
+    SCOPED_TRACE(on);
+    Click(1118);
+    Tick(10);
+    NewLines();
+    Tick();
+    EXPECT_EQ(NewCodes(), Codes{on ? "40" : "10"});
+    EXPECT_EQ(Control(1108).IsEnabled(), on);
   }
 }
 
