@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textentry.h>
 
+#include <ostream>
 #include <string>
 
 #include "PageOnBox.h"
@@ -178,6 +179,64 @@ TEST_F(PageBindingTest, PlayRecUsbBoxSwitchesTheStatusPoll) {
     EXPECT_EQ(Control(1108).IsEnabled(), on);
   }
 }
+
+struct ModelCase {
+  const char* name;
+  uint8_t model;
+  OperatingModes modes;
+  std::vector<int> enabled;
+  std::vector<int> disabled;
+  std::vector<int> shown;
+  std::vector<int> hidden;
+};
+
+void PrintTo(const ModelCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ModelRulesTest : public PageOnBox, public testing::WithParamInterface<ModelCase> {};
+
+// The model's rules reach the controls once the page starts on a box: DVB-C (1075) only on
+// the multi-mode model, program B (1157) only with two programs, the USB switch (1118) only
+// for the manufacturer, the box network (1091, 1096) only on the multi-mode model and only
+// in the modes that show it, the clock (1137) only on its models.
+TEST_P(ModelRulesTest, ControlsFollowTheModelAndMode) {
+  const ModelCase& c = GetParam();
+  Open(c.model, c.modes);
+  for (const int id : c.enabled) {
+    EXPECT_TRUE(Control(id).IsEnabled()) << id;
+  }
+  for (const int id : c.disabled) {
+    EXPECT_FALSE(Control(id).IsEnabled()) << id;
+  }
+  for (const int id : c.shown) {
+    EXPECT_TRUE(Control(id).IsShown()) << id;
+  }
+  for (const int id : c.hidden) {
+    EXPECT_FALSE(Control(id).IsShown()) << id;
+  }
+}
+
+constexpr OperatingModes kNormal{};
+constexpr OperatingModes kAdvanced{false, true};
+constexpr OperatingModes kManufacturer{true, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ModelRulesTest,
+    testing::Values(
+        ModelCase{"M121Normal", 121, kNormal, {1075}, {1157, 1118}, {}, {1137, 1091, 1073}},
+        ModelCase{"M121Advanced", 121, kAdvanced, {1075, 1091}, {1157, 1096}, {1091, 1096}, {1073}},
+        ModelCase{
+            "M121Manufacturer", 121, kManufacturer, {1075, 1091, 1096}, {1118}, {1073}, {1137}},
+        ModelCase{"M128Advanced", 128, kAdvanced, {}, {1075, 1157, 1091}, {1091}, {1137}},
+        ModelCase{"M142Manufacturer",
+                  142,
+                  kManufacturer,
+                  {1157, 1118},
+                  {1075, 1091, 1096},
+                  {1137, 1073},
+                  {}}),
+    [](const testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // A new schedule entry starts as the whole day, shown as text in the time edits.
 TEST_F(PageBindingTest, NewEntryTimesShowTheWholeDay) {
