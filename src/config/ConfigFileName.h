@@ -7,7 +7,7 @@
 // ".vqc" for model 121, ".itc" for every other model.
 std::string ConfigFileExtension(uint8_t modelCode);
 
-// Appends the model's extension unless the path's only dot is that of the right extension
-// (compared without case). A dot anywhere else, even in a folder name, gets the extension
-// appended: files saved in the field were named by this rule.
+// Appends the model's extension unless the file name's only dot is that of the right
+// extension (compared without case). A second dot in the name gets the extension appended:
+// files saved in the field were named by this rule. Dots in folder names do not count.
 std::string CompleteConfigFileName(const std::string& path, uint8_t modelCode);

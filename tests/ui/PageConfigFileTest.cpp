@@ -86,8 +86,6 @@ TEST_F(PageConfigFileTest, CancelledDialogSavesAndSendsNothing) {
 // The extension is added unless the name's only dot is that of the model's extension.
 TEST_F(PageConfigFileTest, SaveCompletesTheChosenNameWithTheModelsExtension) {
   OpenAsManufacturer(142);
-  ASSERT_EQ(m_folder.Path().string().find('.'), std::string::npos)
-      << "a dot in the temporary folder's path changes every case";
   std::filesystem::create_directories(ConfigFolder() / "site.b");
   const std::pair<const char*, const char*> cases[] = {
       {"plain", "plain.itc"},
@@ -96,7 +94,8 @@ TEST_F(PageConfigFileTest, SaveCompletesTheChosenNameWithTheModelsExtension) {
       {"other.vqc", "other.vqc.itc"},
       {"two.dots.itc", "two.dots.itc.itc"},
       {"site.b/unit", "site.b/unit.itc"},
-      {"site.b/unit.itc", "site.b/unit.itc.itc"},
+      {"site.b/unit.itc", "site.b/unit.itc"},
+      {"site.b/two.dots.itc", "site.b/two.dots.itc.itc"},
   };
   for (const auto& [chosen, saved] : cases) {
     SCOPED_TRACE(chosen);
