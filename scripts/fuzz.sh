@@ -8,21 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 
-# What configuring the project needs, plus clang and its sanitizer and fuzzer runtimes.
-PACKAGES="cmake make clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev libbenchmark-dev"
-missing=""
-for p in $PACKAGES; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing="$missing $p"
-  fi
-done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+# The project's own packages, plus clang and its sanitizer and fuzzer runtimes.
+./scripts/install-deps.sh clang libclang-rt-14-dev
 
 TARGETS="link_reply_fuzzer config_record_fuzzer status_record_fuzzer firmware_image_fuzzer
 device_text_fuzzer log_follower_fuzzer"
