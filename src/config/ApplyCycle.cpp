@@ -3,6 +3,7 @@
 #include "config/ConfigExchange.h"
 #include "config/HexByte.h"
 #include "config/ModelRules.h"
+#include "config/PageControlIds.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "config/WriteCorrections.h"
@@ -19,11 +20,6 @@ constexpr int kFailedReadBeepHz = 800;
 constexpr int kFailedReadBeepMs = 500;
 constexpr int kLabelConfigurationError = 2;
 constexpr int kConfigurationErrorMs = 2000;
-constexpr int kLogoList = 1082;
-constexpr int kPlayFileEdit = 1078;
-constexpr int kStrictCbrBox = 1079;
-constexpr int kAllowVbrBox = 1098;
-constexpr int kDhcpBox = 1091;
 constexpr int kMacEdits[] = {1034, 1083, 1084, 1086, 1087, 1088};
 
 }  // namespace

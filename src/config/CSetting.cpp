@@ -14,14 +14,12 @@
 #include <filesystem>
 
 #include "config/ConfigFileName.h"
+#include "config/PageControlIds.h"
 #include "config/PageLayout.h"
 #include "link/Identify.h"
 #include "service/DialogUnits.h"
 
 namespace {
-
-constexpr int kLoadButton = 1073;
-constexpr int kSaveButton = 1074;
 
 std::string ChooseWithDialog(wxWindow* parent, const CSetting::FileChoice& choice) {
   const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "config/ConfigRecord.h"
+#include "config/PageControlIds.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "service/Notices.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kFileBeepHz = 440;
 constexpr int kFileBeepMs = 250;
 constexpr int kFileTextMs = 2000;
-constexpr int kLogoList = 1082;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "config/ModelRules.h"
+#include "config/PageControlIds.h"
 #include "config/PageControls.h"
 
 namespace {
@@ -29,13 +30,6 @@ bool IsOneOf(uint8_t modelCode, Ids codes) {
 constexpr Ids kMacEdits = {1034, 1083, 1084, 1086, 1087, 1088};
 constexpr Ids kClockModels = {131, 134, 135, 138, 140, 142};
 constexpr Ids kInfraRedModels = {131, 134, 138, 143};
-constexpr int kRadioIp = 1077;
-constexpr int kConstellationList = 1011;
-constexpr int kCableQamList = 1016;
-constexpr int kDhcpBox = 1091;
-constexpr int kEdidButton = 1135;
-constexpr int kDeleteEntryButton = 1121;
-constexpr int kUsbPicture = 1112;
 
 }  // namespace
 

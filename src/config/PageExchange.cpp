@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "config/PageControlIds.h"
 #include "config/PageControls.h"
 #include "platform/Utf16.h"
 #include "service/Notices.h"
@@ -41,9 +42,6 @@ const ListEntry kLists[] = {
     {1100, [](DeviceConfig& c) -> int32_t& { return c.H264Profile; }},
     {1140, [](DeviceConfig& c) -> int32_t& { return c.IrFrequency; }},
 };
-
-constexpr int kTrackBar = 1015;
-constexpr int kPlayRecUsbBox = 1118;
 
 // An edit holds an integer field or, when number is null, a text field.
 struct EditEntry {

@@ -5,6 +5,7 @@
 
 #include "config/ConfigRecord.h"
 #include "config/ModelRules.h"
+#include "config/PageControlIds.h"
 #include "config/PageExchange.h"
 #include "config/PageLayout.h"
 #include "config/PageWindow.h"
@@ -13,23 +14,6 @@
 
 namespace {
 
-constexpr int kRadioDvbC = 1075;
-constexpr int kRadioDvbT = 1076;
-constexpr int kRadioIp = 1077;
-constexpr int kStrictCbrBox = 1079;
-constexpr int kAllowVbrBox = 1098;
-constexpr int kDhcpBox = 1091;
-constexpr int kLogoList = 1082;
-constexpr int kPlayFileEdit = 1078;
-constexpr int kFileList = 1111;
-constexpr int kTrackBar = 1015;
-constexpr int kLevelText = 1044;
-constexpr int kCountryList = 1068;
-constexpr int kFactoryDefaultButton = 1071;
-constexpr int kFirstWeekdayBox = 1128;
-constexpr int kLastWeekdayBox = 1134;
-constexpr int kNewEntryStart = 1126;
-constexpr int kNewEntryEnd = 1127;
 constexpr int kMacEdits[] = {1034, 1083, 1084, 1086, 1087, 1088};
 // Program B's lists that carry no field start on their first item.
 constexpr int kProgramBUnsentLists[] = {1170, 1160, 1161};

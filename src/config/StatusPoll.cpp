@@ -2,6 +2,7 @@
 // and its clock, redrawn only when they change.
 #include <cstdio>
 
+#include "config/PageControlIds.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "link/CXmit.h"
@@ -10,13 +11,6 @@
 namespace {
 
 constexpr int kStatusTexts[] = {1116, 1172};
-constexpr int kPlayIndicator = 1113;
-constexpr int kRecordIndicator = 1114;
-constexpr int kHdmiIndicator = 1115;
-constexpr int kAutoText = 1122;
-constexpr int kFileList = 1111;
-constexpr int kPlayFileEdit = 1078;
-constexpr int kClockText = 1137;
 constexpr int kFileControls[] = {kFileList, kPlayFileEdit, 1108, 1109, 1110};
 constexpr uint8_t kRecording = 1;
 constexpr uint8_t kPlaying = 2;
