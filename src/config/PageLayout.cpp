@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/PageControlIds.h"
 #include "lang/Labels.h"
 
 namespace {
@@ -260,8 +261,6 @@ const PageControl* FindPageControl(int id) {
 }
 
 std::string CaptionOf(const PageControl& control, int languageIndex) {
-  constexpr int kFirstWeekdayBox = 1128;
-  constexpr int kLastWeekdayBox = 1134;
   if (control.labelId >= 0) {
     return GetLabel(languageIndex, control.labelId);
   }
