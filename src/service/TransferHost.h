@@ -1,0 +1,22 @@
+#pragma once
+
+// What a block-by-block transfer asks of the program around it. The window program keeps
+// its windows disabled for input but repainting and answering the desktop between blocks,
+// so a long transfer is never taken for a hung program; the command-line tool and tests
+// need nothing of it.
+class TransferHost {
+ public:
+  virtual ~TransferHost() = default;
+  // Before the first block: from here on no user input may be acted on.
+  virtual void BeginTransfer() {}
+  // After each block.
+  virtual void BetweenBlocks() {}
+  // After the last block, failed or not: input is taken again.
+  virtual void EndTransfer() {}
+};
+
+// For callers with nothing to keep alive.
+inline TransferHost& NoTransferHost() {
+  static TransferHost host;
+  return host;
+}
