@@ -15,6 +15,7 @@ constexpr int kFirstAttemptMs = 100;
 
 CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices)
     : m_program(program),
+      m_notices(notices),
       m_connectTimer(this, kConnectTimer),
       m_linkWatchTimer(this, kLinkWatchTimer) {
   Create(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -32,6 +33,7 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
                         program.startup.LanguageIndex,
                         program.startup.StartFolder};
   m_page = new CSetting(this, program.link, program.identity, notices, *m_strip, setup);
+  m_page->SetTransferHost(m_transferHost);
   m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
   program.link.SetStatusStrip(m_strip);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
@@ -62,7 +64,13 @@ void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {
   HandleTimer(event.GetId());
 }
 
+// Stopping a transfer half-way could leave the box without firmware, so the window stays
+// until it has ended.
 void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
+  if (m_transferHost.Running() && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
   StopSettingsPage();
   event.Skip();
 }
@@ -70,6 +78,9 @@ void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
 // Escape ends the window as the close box does, final write included. The toolkit would
 // only turn it into a click on a cancel button, and the window has none.
 void CLumoxIfaceDlg::OnCharHook(wxKeyEvent& event) {
+  if (m_transferHost.Running()) {
+    return;
+  }
   if (event.GetKeyCode() == WXK_ESCAPE) {
     Close();
     return;

@@ -9,6 +9,7 @@
 
 #include "app/PermissionHint.h"
 #include "app/ProgramWide.h"
+#include "app/WindowTransferHost.h"
 
 class CInfo;
 class CSetting;
@@ -53,9 +54,13 @@ class CLumoxIfaceDlg : public wxDialog {
   // Pixels the screen leaves for the page above a strip of stripHeight.
   int ScreenRoomForPage(int stripHeight) const;
   void StartPage(bool firstRead);
+  // The image step of a connection attempt; true when the attempt may go on.
+  bool UpgradeConnectedBox();
   std::string Label(int id) const;
 
   ProgramWide& m_program;
+  Notices& m_notices;
+  WindowTransferHost m_transferHost;
   CSetting* m_page;
   CInfo* m_strip;
   wxTimer m_connectTimer;

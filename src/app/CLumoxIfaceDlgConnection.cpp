@@ -2,8 +2,10 @@
 // watch while one is.
 #include "app/CLumoxIfaceDlg.h"
 
+#include "app/ModelTables.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
+#include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"
 
 namespace {
@@ -46,7 +48,8 @@ void CLumoxIfaceDlg::HandleTimer(int id) {
     m_linkWatchTimer.Stop();
     const bool failed = m_program.link.m_bLinkFailed;
     m_program.link.m_bLinkFailed = false;
-    if (failed) {
+    // A reload request is served by the next connection's upgrade step.
+    if (failed || FirmwareReloadRequested()) {
       DropConnection();
       return;
     }
@@ -67,7 +70,7 @@ bool CLumoxIfaceDlg::TryConnect() {
     ShowPermissionHint(problems);
     return false;
   }
-  if (UpgradeFirmware(m_program.link, *m_strip) != 0) {
+  if (!UpgradeConnectedBox()) {
     return false;
   }
   m_strip->ShowWarningSign(false);
@@ -75,6 +78,24 @@ bool CLumoxIfaceDlg::TryConnect() {
   StartPage(true);
   m_strip->EnableLogButton(true);
   return true;
+}
+
+bool CLumoxIfaceDlg::UpgradeConnectedBox() {
+  const StartupValues& startup = m_program.startup;
+  const uint8_t model = m_program.identity.ModelCode;
+  TransferContext context{m_program.link,
+                          m_program.identity,
+                          m_notices,
+                          *m_strip,
+                          m_transferHost,
+                          startup.LanguageIndex,
+                          startup.FirmwareFolder,
+                          startup.StartFolder,
+                          ModelName(model, m_notices),
+                          HardwareFamilyName(model)};
+  const UpgradeResult upgrade = UpgradeFirmware(context);
+  m_nRestartWait = upgrade.restartWait;
+  return !upgrade.stopAttempt;
 }
 
 // A box that answers but will not give its configuration stays connected and watched, and

@@ -10,6 +10,7 @@
 #include "lang/Labels.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
+#include "service/LogoUpload.h"
 #include "service/Notices.h"
 #include "service/StatusStrip.h"
 
@@ -106,9 +107,13 @@ void SettingsSession::WriteConfig() {
   }
 }
 
-// The logo transfer comes with the logo step of a later change; until then the write
-// that asks for it goes on to the restart without it.
-void SettingsSession::UploadLogo() {}
+// The logo named by the record just read back: the box's name, or the loaded file's.
+void SettingsSession::UploadLogo() {
+  const LogoStep step{
+      m_link,  ModelCode(),     m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
+      m_strip, *m_pTransferHost};
+  ::UploadLogo(step);
+}
 
 // The schedule list is drawn by the schedule editor, which comes with a later change.
 void SettingsSession::RefreshScheduleList() {}

@@ -11,6 +11,7 @@
 #include "config/PageWindow.h"
 #include "link/Identify.h"
 #include "service/FileListing.h"
+#include "service/TransferHost.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ SettingsSession::SettingsSession(PageWindow& window, CXmit& link, BoxIdentity& i
       m_identity(identity),
       m_notices(notices),
       m_strip(strip),
-      m_setup(std::move(setup)) {}
+      m_setup(std::move(setup)),
+      m_pTransferHost(&NoTransferHost()) {}
 
 uint8_t SettingsSession::ModelCode() const {
   return m_identity.ModelCode;

@@ -13,6 +13,7 @@ class CXmit;
 class Notices;
 class PageWindow;
 class StatusStrip;
+class TransferHost;
 struct BoxIdentity;
 
 // The timed texts of configuration files.
@@ -44,6 +45,9 @@ class SettingsSession {
   SettingsSession(PageWindow& window, CXmit& link, BoxIdentity& identity, Notices& notices,
                   StatusStrip& strip, PageSetup setup);
   virtual ~SettingsSession() = default;
+
+  // Who keeps the windows alive through the logo transfer; none until told.
+  void SetTransferHost(TransferHost& host) { m_pTransferHost = &host; }
 
   // Start-up preparation before any box is connected: visibility by operating mode, the
   // logo list, the weekday boxes and the start and end times of a new schedule entry.
@@ -113,6 +117,7 @@ class SettingsSession {
   Notices& m_notices;
   StatusStrip& m_strip;
   PageSetup m_setup;
+  TransferHost* m_pTransferHost;
   DeviceStatus m_shownStatus;
   std::string m_strShownNames;
 };

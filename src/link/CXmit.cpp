@@ -51,12 +51,17 @@ bool CXmit::ReceiveReply(int timeoutMs) {
   m_received.clear();
   const int64_t start = m_clock.NowMs();
   int64_t beforeRead = start;
+  int64_t lastHook = start;
   bool done = false;
   bool ok = false;
   while (!done && beforeRead < start + timeoutMs) {
     beforeRead = m_clock.NowMs();
     const int byte = m_hPort->ReadByte();
     if (byte < 0) {
+      if (m_waitHook && beforeRead - lastHook >= kWaitHookPeriodMs) {
+        lastHook = beforeRead;
+        m_waitHook();
+      }
       continue;
     }
     m_received.push_back(static_cast<uint8_t>(byte));

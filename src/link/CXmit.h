@@ -25,6 +25,10 @@ class CXmit {
 
   // Every frame in hex, one line per frame, when a trace sink is set.
   using TraceSink = std::function<void(std::string_view line)>;
+  // Called every kWaitHookPeriodMs while a reply is awaited, so a long transfer can keep its
+  // window answering; it must not start a transaction.
+  using WaitHook = std::function<void()>;
+  static constexpr int kWaitHookPeriodMs = 20;
 
   explicit CXmit(Clock& clock = SystemClock());
   virtual ~CXmit() = default;
@@ -47,6 +51,7 @@ class CXmit {
 
   void SetStatusStrip(StatusStrip* strip) { m_pStrip = strip; }
   void SetTrace(TraceSink trace) { m_trace = std::move(trace); }
+  void SetWaitHook(WaitHook hook) { m_waitHook = std::move(hook); }
 
   std::unique_ptr<SerialPort> m_hPort;
   uint8_t m_byReplyStatus = 0;
@@ -69,5 +74,6 @@ class CXmit {
   Clock& m_clock;
   StatusStrip* m_pStrip = nullptr;
   TraceSink m_trace;
+  WaitHook m_waitHook;
   std::vector<uint8_t> m_received;  // raw bytes of one receive step, kept only for the trace
 };

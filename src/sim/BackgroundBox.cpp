@@ -8,6 +8,7 @@ bool BackgroundBox::Start(const SimOptions& options) {
   if (!m_server.Open()) {
     return false;
   }
+  m_server.SetLineBaud(options.lineBaud);
   m_box = std::make_unique<BoxModel>(options);
   m_thread = std::thread([this] { m_server.Serve(*m_box, m_stop); });
   return true;

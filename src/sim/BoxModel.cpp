@@ -93,7 +93,9 @@ void BoxModel::OnRequest(std::vector<uint8_t>& out) {
   if (Silent()) {
     return;
   }
-  const std::optional<Reply> reply = Answer(code, payload);
+  const std::optional<Reply> reply = m_options.refusedRequests.count(m_nRequests) > 0
+                                         ? Reply{kStatusRefused, {}}
+                                         : Answer(code, payload);
   if (!reply) {
     return;
   }

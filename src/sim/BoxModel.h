@@ -25,9 +25,12 @@ struct SimOptions {
   int identifyLength = 4;          // bytes of the identify reply, 2 to 4
   int silentAfter = -1;            // stop answering after this many requests; -1 never
   std::set<uint8_t> refusedCodes;  // command codes answered with a refusal
+  std::set<int> refusedRequests;   // requests refused by their number, counted from 1
   std::vector<uint8_t> noise;      // sent before every reply
   bool echo = false;               // sends the request back before the reply
-  std::string transcriptPath;      // every request received, one hex line each
+  int lineBaud =
+      0;  // paces the line as a serial line of this rate would (10 bits a byte); 0: no pacing
+  std::string transcriptPath;  // every request received, one hex line each
 };
 
 // The box as the configurator sees it: request frames in, reply frames out. It keeps a

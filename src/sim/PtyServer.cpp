@@ -6,6 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/PseudoTerminal.h"
 #include "sim/BoxModel.h"
 
@@ -62,6 +65,14 @@ bool PtyServer::FlushPending(const std::atomic<bool>& stop) {
   return true;
 }
 
+PtyServer::TimePoint PtyServer::LineTime(TimePoint from, TimePoint& lineFree, size_t n) const {
+  constexpr int64_t kBitsPerByte = 10;
+  const auto duration =
+      std::chrono::microseconds(static_cast<int64_t>(n) * kBitsPerByte * 1000000 / m_lineBaud);
+  lineFree = std::max(from, lineFree) + duration;
+  return lineFree;
+}
+
 void PtyServer::Serve(BoxModel& box, const std::atomic<bool>& stop) {
   uint8_t buffer[4096];
   while (!stop) {
@@ -80,7 +91,15 @@ void PtyServer::Serve(BoxModel& box, const std::atomic<bool>& stop) {
       poll(nullptr, 0, kPollMs);
       continue;
     }
+    if (m_lineBaud > 0) {
+      std::this_thread::sleep_until(
+          LineTime(std::chrono::steady_clock::now(), m_inboundFree, static_cast<size_t>(n)));
+    }
     const auto reply = box.Receive(buffer, static_cast<size_t>(n));
+    if (m_lineBaud > 0 && !reply.empty()) {
+      std::this_thread::sleep_until(
+          LineTime(std::chrono::steady_clock::now(), m_outboundFree, reply.size()));
+    }
     m_pending.append(reply.begin(), reply.end());
     FlushPending(stop);
   }

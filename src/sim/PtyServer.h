@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
 
 class BoxModel;
@@ -20,11 +21,20 @@ class PtyServer {
   const std::string& SlavePath() const { return m_slavePath; }
   // Answers requests until stop becomes true.
   void Serve(BoxModel& box, const std::atomic<bool>& stop);
+  // From now on bytes take as long each way as on a serial line of this rate; 0 paces nothing.
+  void SetLineBaud(int baud) { m_lineBaud = baud; }
 
  private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
   bool FlushPending(const std::atomic<bool>& stop);
+  // When n bytes that started no earlier than from and after lineFree are through the line.
+  TimePoint LineTime(TimePoint from, TimePoint& lineFree, size_t n) const;
 
   int m_master = -1;
   std::string m_slavePath;
   std::string m_pending;
+  int m_lineBaud = 0;
+  TimePoint m_inboundFree{};
+  TimePoint m_outboundFree{};
 };

@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
                    : std::string("an even number of hex digits");
       });
   app.add_flag("--echo", options.echo, "send every request back before its reply");
+  app.add_option("--refuse-request", options.refusedRequests,
+                 "refuse the request with this number, counted from 1");
+  app.add_option("--baud", options.lineBaud,
+                 "take as long as a serial line of this rate would (0: no pacing)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--transcript", options.transcriptPath, "write every request to this file");
   app.set_version_flag("--version", "velmora-boxsim " + ProgramVersionText());
   CLI11_PARSE(app, argc, argv);
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-boxsim: cannot create a pseudo-terminal\n";
     return 1;
   }
+  server.SetLineBaud(options.lineBaud);
   BoxModel box(options);
   g_box = &box;
   signal(SIGINT, OnSignal);

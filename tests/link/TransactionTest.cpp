@@ -94,6 +94,25 @@ TEST_F(TransactionTest, SilentBoxFailsAfterTwoAttemptsAndLatches) {
   EXPECT_NEAR(clock.now - start, 1000, 10);
 }
 
+// A long wait lets the window breathe at a steady pace, never inside a reply that is
+// arriving, and not at all without a hook.
+TEST_F(TransactionTest, WaitHookRunsEveryTwentyMillisecondsOfSilence) {
+  std::vector<int64_t> calls;
+  link.SetWaitHook([&] { calls.push_back(clock.now); });
+  const int64_t start = clock.now;
+  EXPECT_FALSE(Identify());
+  ASSERT_GE(calls.size(), 45u);
+  EXPECT_LE(calls.size(), 50u);
+  EXPECT_GE(calls.front() - start, CXmit::kWaitHookPeriodMs - 1);
+  for (size_t i = 1; i < calls.size(); ++i) {
+    EXPECT_GE(calls[i] - calls[i - 1], CXmit::kWaitHookPeriodMs) << i;
+  }
+  calls.clear();
+  port->Answer(Hex("02 F0 F0"));
+  EXPECT_TRUE(Identify());
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(TransactionTest, SecondAttemptRepeatsTheSameFrameAndCanSucceed) {
   port->Answer(std::nullopt);
   port->Answer(Hex("02 F0 F0"));

@@ -1,0 +1,70 @@
+#include "service/ConfigBackup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "config/ConfigExchange.h"
+#include "config/ConfigFileName.h"
+#include "config/DeviceConfig.h"
+
+namespace {
+
+// Long enough to be read before the image texts replace it; the transfer waits meanwhile.
+constexpr int32_t kBackupTextMs = 2000;
+
+std::string Stamp(const char* format, const std::tm& time) {
+  char text[16];
+  return std::strftime(text, sizeof text, format, &time) > 0 ? text : "";
+}
+
+// The reason a backup could not be made; empty when it was written to path.
+std::string WriteBackup(CXmit& link, const std::string& path) {
+  std::vector<uint8_t> record;
+  if (!ReadConfigRecord(link, record)) {
+    return "the box did not give its configuration";
+  }
+  // The same limit as SAVE: a longer file would not load back.
+  if (record.size() > kMaxConfigFileBytes) {
+    return "the configuration is too long for a configuration file";
+  }
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(record.data()),
+            static_cast<std::streamsize>(record.size()));
+  out.close();
+  if (!out) {
+    return "cannot write " + path;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ConfigBackupPath(const std::string& startFolder, const std::string& modelName,
+                             uint8_t modelCode, const std::tm& localTime) {
+  return startFolder + "/config/backup/" + modelName + "_" + Stamp("%Y%m%d", localTime) + "_" +
+         Stamp("%H%M%S", localTime) + ConfigFileExtension(modelCode);
+}
+
+void ConfigBackup::SaveOnce() {
+  if (m_bTried) {
+    return;
+  }
+  m_bTried = true;
+  const time_t now = time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string path =
+      ConfigBackupPath(m_context.startFolder, m_context.modelName, m_context.box.ModelCode, local);
+  const std::string problem = WriteBackup(m_context.link, path);
+  if (!problem.empty()) {
+    m_context.strip.ShowStatusMessage("Configuration backup failed: " + problem, kBackupTextMs,
+                                      true);
+    return;
+  }
+  m_path = path;
+  m_context.strip.ShowStatusMessage("Configuration saved to " + path, kBackupTextMs, true);
+}

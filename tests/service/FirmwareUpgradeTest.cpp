@@ -1,0 +1,268 @@
+#include "service/FirmwareUpgrade.h"
+
+#include <gtest/gtest.h>
+
+#include "BoxOnLine.h"
+#include "config/ConfigRecord.h"
+#include "service/ConfigBackup.h"
+#include "service/FirmwareReload.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kConfigRead = "70";
+const std::string kRestart = "20";
+
+class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
+ protected:
+  void TearDown() override { ClearFirmwareReloadRequest(); }
+  void Start(uint8_t model, uint8_t firmware, std::set<int> refused = {}) {
+    SimOptions options;
+    options.modelCode = model;
+    options.firmwareVersion = firmware;
+    options.refusedRequests = std::move(refused);
+    Connect(options);
+  }
+  UpgradeResult Run(const std::string& modelName) {
+    TransferContext context = Context(modelName, "FWNONE");
+    return UpgradeFirmware(context);
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : strip.messages) {
+      texts.push_back(m.text);
+    }
+    return texts;
+  }
+  bool Shown(const std::string& text, int32_t ms, bool block) const {
+    for (const auto& m : strip.messages) {
+      if (m.text == text && m.durationMs == ms && m.block == block) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(FirmwareUpgradeTest, AreaModelGetsTheContainerInBlocksOf8_512_488And4) {
+  Start(134, 12);
+  const auto image = CountingBytes(1000, 200);
+  uint32_t sum = 0;
+  for (uint8_t b : image) {
+    sum += b;
+  }
+  AddImage("PX-47", "13", image);
+  const UpgradeResult result = Run("PX-47");
+  const std::vector<uint8_t> trailer = {0xB0,
+                                        0x05,
+                                        static_cast<uint8_t>(sum),
+                                        static_cast<uint8_t>(sum >> 8),
+                                        static_cast<uint8_t>(sum >> 16),
+                                        static_cast<uint8_t>(sum >> 24)};
+  EXPECT_EQ(NewRequests(), (Lines{kConfigRead, "B0 00 F0 02", "B0 05 50 46 5A 4A E8 03 00 00",
+                                  RequestLine({0xB0, 0x05}, image, 0, 512),
+                                  RequestLine({0xB0, 0x05}, image, 512, 488), RequestLine(trailer),
+                                  "B0 02", kRestart}));
+  EXPECT_TRUE(result.stopAttempt);
+  EXPECT_FALSE(result.failed);
+  EXPECT_EQ(result.restartWait, 20);
+  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_TRUE(Shown("upgrade to release  13", 10000, false));
+  EXPECT_TRUE(Shown("WAIT. DO NOT POWER OFF...", 10000, false));
+  EXPECT_EQ(strip.messages.back().text, "Rebooting...");
+  EXPECT_EQ(strip.messages.back().durationMs, 1000);
+  EXPECT_TRUE(strip.messages.back().block);
+  ASSERT_FALSE(strip.warningSign.empty());
+  EXPECT_TRUE(strip.warningSign.back());
+  EXPECT_EQ(host.begun, host.ended);
+  EXPECT_EQ(host.outside, 0);
+}
+
+TEST_F(FirmwareUpgradeTest, ContainerHeaderAndTrailerAreLittleEndian) {
+  EXPECT_EQ(FirmwareContainerHeader(0x01020304),
+            (std::vector<uint8_t>{'P', 'F', 'Z', 'J', 0x04, 0x03, 0x02, 0x01}));
+  const std::vector<uint8_t> bytes(0x10203, 0xFF);  // sum 0xFF * 0x10203 = 0x010100FD
+  EXPECT_EQ(FirmwareContainerTrailer(bytes.data(), bytes.size()),
+            (std::vector<uint8_t>{0xFD, 0x00, 0x01, 0x01}));
+}
+
+struct AnnounceCase {
+  uint8_t model;
+  const char* name;
+  const char* text;
+};
+
+TEST_F(FirmwareUpgradeTest, ReleaseIsAnnouncedDottedOnModels121And132Only) {
+  const AnnounceCase cases[] = {{132, "PX-14", "upgrade to release  2.3"},
+                                {134, "PX-47", "upgrade to release  23"},
+                                {121, "PX-91", "upgrade to release  2.3"},
+                                {128, "PX-32", "upgrade to release  23"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder.Path() / "firmware");
+    strip.messages.clear();
+    Start(c.model, 12);
+    AddImage(c.name, "23", CountingBytes(100));
+    Run(c.name);
+    EXPECT_TRUE(Shown(c.text, 10000, false));
+  }
+}
+
+TEST_F(FirmwareUpgradeTest, Model121GetsTheBareImageInBulkBlocksWithBeginAndFinish) {
+  Start(121, 12);
+  const auto image = CountingBytes(5000, 3);
+  AddImage("PX-91", "13", image);
+  const UpgradeResult result = Run("PX-91");
+  EXPECT_EQ(NewRequests(),
+            (Lines{kConfigRead, "C0 00", RequestLine({0xC0, 0x01, 0, 0, 0}, image, 0, 2048),
+                   RequestLine({0xC0, 0x01, 0, 0x08, 0}, image, 2048, 2048),
+                   RequestLine({0xC0, 0x01, 0, 0x10, 0}, image, 4096, 904), "C0 02", kRestart}));
+  EXPECT_EQ(result.restartWait, 20);
+}
+
+TEST_F(FirmwareUpgradeTest, Model128GetsTheBareImageInItsArea) {
+  Start(128, 12);
+  const auto image = CountingBytes(600);
+  AddImage("PX-32", "13", image);
+  Run("PX-32");
+  EXPECT_EQ(NewRequests(),
+            (Lines{kConfigRead, "B0 00 DF 03", RequestLine({0xB0, 0x05}, image, 0, 512),
+                   RequestLine({0xB0, 0x05}, image, 512, 88), "B0 02", kRestart}));
+}
+
+TEST_F(FirmwareUpgradeTest, EqualReleaseIsWrittenOnlyOnRequestAndTheRequestIsConsumed) {
+  Start(134, 12);
+  AddImage("PX-47", "12", CountingBytes(10));
+  UpgradeResult result = Run("PX-47");
+  EXPECT_TRUE(NewRequests().empty());
+  EXPECT_FALSE(result.stopAttempt);
+  EXPECT_EQ(result.restartWait, 0);
+  EXPECT_NE(link.m_hPort, nullptr);
+
+  RequestFirmwareReload();
+  result = Run("PX-47");
+  EXPECT_TRUE(result.stopAttempt);
+  EXPECT_FALSE(FirmwareReloadRequested());
+  const Lines sent = NewRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), kRestart);
+}
+
+TEST_F(FirmwareUpgradeTest, ReloadWithoutAnImageWritesNothingAndIsCleared) {
+  Start(134, 12);
+  AddImage("PX-58", "40", CountingBytes(10));  // another family
+  RequestFirmwareReload();
+  const UpgradeResult result = Run("PX-47");
+  EXPECT_TRUE(NewRequests().empty());
+  EXPECT_FALSE(result.stopAttempt);
+  EXPECT_FALSE(FirmwareReloadRequested());
+}
+
+TEST_F(FirmwareUpgradeTest, RefusedBlockStillSendsTheChecksumOfWhatWasSentThenReconnects) {
+  Start(134, 12, {6});  // identify, read, select, header, block 1, block 2 refused
+  const auto image = CountingBytes(1500, 1);
+  uint32_t sum = 0;
+  for (size_t i = 0; i < 1024; ++i) {
+    sum += image[i];
+  }
+  AddImage("PX-47", "13", image);
+  const UpgradeResult result = Run("PX-47");
+  const Lines sent = NewRequests();
+  ASSERT_EQ(sent.size(), 6u);
+  EXPECT_EQ(sent[4], RequestLine({0xB0, 0x05}, image, 512, 512));
+  EXPECT_EQ(sent[5],
+            RequestLine({0xB0, 0x05, static_cast<uint8_t>(sum), static_cast<uint8_t>(sum >> 8),
+                         static_cast<uint8_t>(sum >> 16), static_cast<uint8_t>(sum >> 24)}));
+  EXPECT_TRUE(result.failed);
+  EXPECT_TRUE(result.stopAttempt);
+  EXPECT_EQ(result.restartWait, 0);
+  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_TRUE(Shown("write error !", 1500, true));
+  EXPECT_EQ(strip.messages.back().text, "Rebooting...");
+  EXPECT_TRUE(strip.messages.back().block);
+  EXPECT_EQ(strip.progress.back().total, 1);
+  EXPECT_EQ(strip.progress.back().position, 0);
+}
+
+TEST_F(FirmwareUpgradeTest, RefusedBeginSendsNothingMoreAndTheConnectionGoesOn) {
+  Start(134, 12, {3});  // identify, read, select refused
+  AddImage("PX-47", "13", CountingBytes(100));
+  const UpgradeResult result = Run("PX-47");
+  EXPECT_EQ(NewRequests(), (Lines{kConfigRead, "B0 00 F0 02"}));
+  EXPECT_TRUE(result.failed);
+  EXPECT_FALSE(result.stopAttempt);
+  EXPECT_NE(link.m_hPort, nullptr);
+  EXPECT_EQ(strip.messages.back().text, "Rebooting...");
+}
+
+TEST_F(FirmwareUpgradeTest, HardwareImageAloneRestartsTheBox) {
+  Start(142, 12);
+  AddImage("FWKIT-C", "09", CountingBytes(10));
+  TransferContext context = Context("PX-21", "FWKIT-C");
+  const UpgradeResult result = UpgradeFirmware(context);
+  const Lines sent = NewRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), kRestart);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), kConfigRead), 1);
+  EXPECT_EQ(result.restartWait, 20);
+}
+
+TEST_F(FirmwareUpgradeTest, BackupHoldsTheRecordTheBoxHadBeforeTheUpgrade) {
+  Start(134, 12);
+  const std::vector<uint8_t> before = box->ConfigRecord();
+  AddImage("PX-47", "13", CountingBytes(100));
+  const UpgradeResult result = Run("PX-47");
+  ASSERT_FALSE(result.backupPath.empty());
+  const std::filesystem::path path(result.backupPath);
+  EXPECT_EQ(path.parent_path(), folder.Path() / "config" / "backup");
+  const std::string name = path.filename().string();
+  // PX-47_YYYYMMDD_HHMMSS.itc
+  ASSERT_EQ(name.size(), std::string("PX-47_20240203_090507.itc").size()) << name;
+  EXPECT_EQ(name.substr(0, 6), "PX-47_");
+  EXPECT_EQ(name.substr(name.size() - 4), ".itc");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, before);
+  DeviceConfig decoded;
+  EXPECT_TRUE(DecodeConfigRecord(saved.data(), saved.size(), 134, decoded));
+  EXPECT_TRUE(Shown("Configuration saved to " + result.backupPath, 2000, true));
+}
+
+TEST_F(FirmwareUpgradeTest, BackupNameFollowsTheClockAndTheModelsExtension) {
+  std::tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 1;
+  when.tm_mday = 3;
+  when.tm_hour = 9;
+  when.tm_min = 5;
+  when.tm_sec = 7;
+  EXPECT_EQ(ConfigBackupPath("/s", "PX-91", 121, when),
+            "/s/config/backup/PX-91_20240203_090507.vqc");
+  EXPECT_EQ(ConfigBackupPath("/s", "PX-47", 134, when),
+            "/s/config/backup/PX-47_20240203_090507.itc");
+}
+
+TEST_F(FirmwareUpgradeTest, UnreadableConfigurationIsReportedAndTheUpgradeGoesOn) {
+  Start(134, 12, {2});  // the backup read refused
+  AddImage("PX-47", "13", CountingBytes(100));
+  const UpgradeResult result = Run("PX-47");
+  EXPECT_TRUE(result.backupPath.empty());
+  EXPECT_TRUE(
+      Shown("Configuration backup failed: the box did not give its configuration", 2000, true));
+  EXPECT_EQ(result.restartWait, 20);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "config" / "backup") &&
+               !std::filesystem::is_empty(folder.Path() / "config" / "backup"));
+}
+
+TEST_F(FirmwareUpgradeTest, NothingNewerTakesNoBackup) {
+  Start(134, 12);
+  AddImage("PX-47", "11", CountingBytes(100));
+  const UpgradeResult result = Run("PX-47");
+  EXPECT_TRUE(NewRequests().empty());
+  EXPECT_TRUE(result.backupPath.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "config" / "backup"));
+}
+
+}  // namespace
