@@ -8,7 +8,7 @@ void PrintError(const std::string& text) {
   std::cerr << "velmora-cli: " << text << std::endl;
 }
 
-bool CliContext::Connect() {
+bool CliContext::Connect(bool quiet) {
   if (trace) {
     link.SetTrace([](std::string_view line) { std::cerr << line << '\n'; });
   }
@@ -23,6 +23,9 @@ bool CliContext::Connect() {
   if (OpenLink(link, identity, source, &problems)) {
     connectedPort = lastOpened;
     return true;
+  }
+  if (quiet) {
+    return false;
   }
   std::string text = "no box found";
   if (candidates.empty()) {

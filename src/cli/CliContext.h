@@ -24,8 +24,9 @@ struct CliContext {
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on
 
-  // Finds and identifies the box; on failure prints one line on stderr and returns false.
-  bool Connect();
+  // Finds and identifies the box; on failure prints one line on stderr (unless quiet) and
+  // returns false.
+  bool Connect(bool quiet = false);
 };
 
 // One line "velmora-cli: <text>" on stderr.

@@ -7,6 +7,7 @@
 #include "cli/CliContext.h"
 #include "cli/ConfigCommands.h"
 #include "cli/IdentifyCommand.h"
+#include "cli/ImageCommands.h"
 #include "cli/PortsCommand.h"
 #include "cli/ServiceCommands.h"
 
@@ -23,6 +24,7 @@ struct Commands {
   std::string when;
   bool now = false;
   std::string folder;
+  bool force = false;
 
   void Add(CLI::App& app) {
     app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
@@ -44,6 +46,20 @@ struct Commands {
     auto* list = firmware->add_subcommand("list", "list the image files of a folder");
     list->add_option("dir", folder, "folder (default: the start folder's firmware folder)");
     list->callback([this] { result = ListFirmware(); });
+    AddImages(app);
+  }
+
+  void AddImages(CLI::App& app) {
+    auto* upgrade = app.add_subcommand("upgrade", "write newer hardware and firmware images");
+    upgrade->add_option("--firmware-dir", folder,
+                        "folder of the images (default: the start "
+                        "folder's firmware folder)");
+    upgrade->add_flag("--force", force, "write the newest image even when it is not newer");
+    upgrade->callback([this] { result = RunUpgradeCommand(context, folder, force); });
+    auto* logo = app.add_subcommand("logo", "the box's logo")->require_subcommand(1);
+    auto* upload = logo->add_subcommand("upload", "write a logo file into the box");
+    upload->add_option("file", file, "logo file (.dg1)")->required();
+    upload->callback([this] { result = RunLogoUploadCommand(context, file); });
   }
 
   // Without a folder the one the configurator would use is listed, and named first so the

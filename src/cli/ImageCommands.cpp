@@ -1,0 +1,121 @@
+#include "cli/ImageCommands.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/ModelTables.h"
+#include "app/StartupValues.h"
+#include "cli/TerminalStrip.h"
+#include "service/FirmwareReload.h"
+#include "service/FirmwareUpgrade.h"
+#include "service/LogoUpload.h"
+
+namespace {
+
+// A restarted box is silent for a few seconds; one that is not back after this has a
+// problem the user must look at.
+constexpr int kComeBackAttempts = 60;
+constexpr auto kAttemptPeriod = std::chrono::seconds(1);
+// An upgrade round that restarts the box is followed by another, as the window's connection
+// cycle does; it finds nothing newer unless a second image was waiting.
+constexpr int kMaxRounds = 3;
+
+std::string Versions(const BoxIdentity& box, StderrNotices& notices) {
+  return ModelName(box.ModelCode, notices) + " (model " + std::to_string(box.ModelCode) +
+         "), firmware " + std::to_string(box.FirmwareVersion) + ", hardware " +
+         std::to_string(box.HardwareVersion);
+}
+
+bool WaitForBox(CliContext& context) {
+  std::cout << "waiting for the box to restart..." << std::endl;
+  for (int attempt = 0; attempt < kComeBackAttempts; ++attempt) {
+    std::this_thread::sleep_for(kAttemptPeriod);
+    if (context.Connect(true)) {
+      return true;
+    }
+  }
+  PrintError("the box did not come back after its restart");
+  return false;
+}
+
+}  // namespace
+
+int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bool force) {
+  std::string startFolder;
+  std::string error;
+  if (!ChooseStartFolder(context.startFolder, startFolder, error)) {
+    PrintError(error);
+    return kExitUsage;
+  }
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  StderrNotices notices;
+  TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
+  context.link.SetStatusStrip(&strip);
+  std::cout << "before: " << Versions(context.identity, notices) << std::endl;
+  if (force) {
+    RequestFirmwareReload();
+  }
+  const std::string folder = firmwareFolder.empty() ? startFolder + "/firmware" : firmwareFolder;
+  bool wrote = false;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const uint8_t model = context.identity.ModelCode;
+    TransferContext transfer{context.link,
+                             context.identity,
+                             notices,
+                             strip,
+                             NoTransferHost(),
+                             0,
+                             folder,
+                             startFolder,
+                             ModelName(model, notices),
+                             HardwareFamilyName(model)};
+    const UpgradeResult result = UpgradeFirmware(transfer);
+    if (result.failed) {
+      PrintError("the box refused the transfer or a block failed");
+      return kExitFailed;
+    }
+    if (!result.stopAttempt) {
+      break;
+    }
+    wrote = true;
+    if (!WaitForBox(context)) {
+      return kExitFailed;
+    }
+  }
+  if (!wrote) {
+    std::cout << "nothing newer in " << folder << std::endl;
+  }
+  std::cout << "after: " << Versions(context.identity, notices) << std::endl;
+  return kExitDone;
+}
+
+int RunLogoUploadCommand(CliContext& context, const std::string& file) {
+  const std::filesystem::path path(file);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    PrintError("no logo file " + file);
+    return kExitUsage;
+  }
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  StderrNotices notices;
+  TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
+  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  const LogoStep step{context.link,    context.identity.ModelCode,
+                      folder.string(), path.filename().string(),
+                      notices,         strip,
+                      NoTransferHost()};
+  if (!UploadLogo(step)) {
+    PrintError("the box did not take the logo");
+    return kExitFailed;
+  }
+  std::cout << "logo written to the box" << std::endl;
+  return kExitDone;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "service/StatusStrip.h"
+
+// The status strip of the command-line tool: texts as lines, and the progress of a transfer
+// as a bar redrawn in place on a terminal, or as a line every tenth of the way when the
+// output goes to a file or a pipe.
+class TerminalStrip : public StatusStrip {
+ public:
+  TerminalStrip(std::ostream& out, bool terminal) : m_out(out), m_bTerminal(terminal) {}
+
+  void ShowStatusMessage(const std::string& text, int32_t durationMs, bool block) override;
+  void SetProgress(int32_t total, int32_t position) override;
+  void FlashActivity(bool) override {}
+  void ShowWarningSign(bool) override {}
+
+ private:
+  void EndBar();
+
+  std::ostream& m_out;
+  bool m_bTerminal;
+  bool m_bBarShown = false;
+  int m_nLastTenth = -1;
+  std::string m_strLastText;
+};
