@@ -64,13 +64,7 @@ void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {
   HandleTimer(event.GetId());
 }
 
-// Stopping a transfer half-way could leave the box without firmware, so the window stays
-// until it has ended.
 void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
-  if (m_transferHost.Running() && event.CanVeto()) {
-    event.Veto();
-    return;
-  }
   StopSettingsPage();
   event.Skip();
 }
@@ -78,9 +72,6 @@ void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
 // Escape ends the window as the close box does, final write included. The toolkit would
 // only turn it into a click on a cancel button, and the window has none.
 void CLumoxIfaceDlg::OnCharHook(wxKeyEvent& event) {
-  if (m_transferHost.Running()) {
-    return;
-  }
   if (event.GetKeyCode() == WXK_ESCAPE) {
     Close();
     return;

@@ -3,16 +3,22 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 WindowTransferHost::WindowTransferHost() = default;
 
-WindowTransferHost::~WindowTransferHost() = default;
+WindowTransferHost::~WindowTransferHost() {
+  if (Running()) {
+    wxEvtHandler::RemoveFilter(this);
+  }
+}
 
 void WindowTransferHost::BeginTransfer() {
   if (m_nDepth++ > 0) {
     return;
   }
+  wxEvtHandler::AddFilter(this);
   m_disabler = std::make_unique<wxWindowDisabler>();
   Breathe();
 }
@@ -23,15 +29,31 @@ void WindowTransferHost::BetweenBlocks() {
   }
 }
 
-// Input that came in during the transfer goes to the still disabled windows before they
-// take input again, so none of it is left queued for afterwards.
+// Input that came in during the transfer is dropped before the windows take input again,
+// so none of it is left queued for afterwards.
 void WindowTransferHost::EndTransfer() {
   if (m_nDepth == 0 || --m_nDepth > 0) {
     return;
   }
   Breathe();
   m_disabler.reset();
+  wxEvtHandler::RemoveFilter(this);
   m_ownLoop.reset();
+}
+
+int WindowTransferHost::FilterEvent(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_TIMER) {
+    wxTimer& timer = static_cast<wxTimerEvent&>(event).GetTimer();
+    if (timer.IsOneShot()) {
+      timer.StartOnce(timer.GetInterval());
+    }
+    return Event_Ignore;
+  }
+  if (type == wxEVT_CLOSE_WINDOW || event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT) {
+    return Event_Ignore;
+  }
+  return Event_Skip;
 }
 
 void WindowTransferHost::Breathe() {
@@ -43,6 +65,6 @@ void WindowTransferHost::Breathe() {
     loop = m_ownLoop.get();
   }
   if (!loop->IsYielding()) {
-    loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    loop->Yield();
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/eventfilter.h>
+
 #include <memory>
 
 #include "service/TransferHost.h"
@@ -8,13 +10,12 @@ class wxEventLoopBase;
 class wxWindowDisabler;
 
 // Keeps the program's windows alive through a transfer that runs on the interface thread:
-// every window is disabled for the whole transfer, but between blocks (and while a reply is
-// awaited) the windows repaint and answer the desktop, so the progress bar moves and the
-// desktop never offers to kill a program in the middle of a firmware write. Timers are held
-// back, so nothing else talks to the box meanwhile, and input that arrives is delivered to
-// disabled windows, which drop it: nothing the user does during the transfer is acted on,
-// then or later.
-class WindowTransferHost : public TransferHost {
+// between blocks, and while a reply is awaited, the windows repaint and answer the desktop,
+// so the progress bar moves and the desktop never offers to kill a program in the middle of
+// a firmware write. Meanwhile every window is disabled, and a filter keeps anything else from
+// talking to the box or ending the program: key and mouse events and close requests are
+// dropped (not kept for later), and a timer that comes due is put off by its own interval.
+class WindowTransferHost : public TransferHost, private wxEventFilter {
  public:
   WindowTransferHost();
   ~WindowTransferHost() override;
@@ -23,10 +24,10 @@ class WindowTransferHost : public TransferHost {
   void BetweenBlocks() override;
   void EndTransfer() override;
 
-  // True from BeginTransfer to the matching EndTransfer; closing is refused meanwhile.
   bool Running() const { return m_nDepth > 0; }
 
  private:
+  int FilterEvent(wxEvent& event) override;
   void Breathe();
 
   int m_nDepth = 0;

@@ -2,6 +2,7 @@
 
 #include "ControlBoard.h"
 #include "config/ConfigRecord.h"
+#include "config/PageControlIds.h"
 #include "config/SettingsSession.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
@@ -187,7 +188,24 @@ TEST_F(ApplyCycleTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
   EXPECT_TRUE(m_page->m_bLogoPending);
   NewCodes();
   Tick();
-  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "20"}));
+  // The logo step through the shell (no logo file: the remote file is opened and closed),
+  // its restart, then the cycle's own restart, which meets the restarting box's silence and
+  // is sent a second time.
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "80", "80", "A0", "A0", "80", "80", "20", "20", "20"}));
+}
+
+TEST_F(ApplyCycleTest, LoadedFileSendsTheLogoItNamesAfterTheWrite) {
+  Connect(134);
+  m_folder.WriteFile("logos/station.dg1", std::string(1300, 'L'));
+  m_board.SetText(kLogoList, "station.dg1");
+  const std::string path = (m_folder.Path() / "unit7.itc").string();
+  m_page->SaveConfigFile(path);
+  m_page->LoadConfigFile(path);
+  NewCodes();
+  Tick();
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "90", "B0", "B0", "B0", "B0", "B0"}));
+  EXPECT_EQ(m_box->Storage().areas[750], std::vector<uint8_t>(1300, 'L'));
+  EXPECT_FALSE(m_page->m_bLogoPending);
 }
 
 TEST_F(ApplyCycleTest, FileOfAnotherLayoutOrTooLongIsRefusedAndNothingSent) {

@@ -4,6 +4,18 @@
 
 #include <cstdio>
 
+namespace {
+
+// A failed toolkit assertion fails the running test; its dialog would wait for a click that
+// never comes on the virtual display.
+void FailTestOnAssert(const wxString& file, int line, const wxString& function,
+                      const wxString& condition, const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion " << condition.utf8_str() << " in "
+                                        << function.utf8_str() << ": " << message.utf8_str();
+}
+
+}  // namespace
+
 // Windows need the toolkit, and the toolkit needs a display; listing the tests needs neither.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -11,6 +23,7 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
   }
   wxApp::SetInstance(new wxApp);
+  wxSetAssertHandler(FailTestOnAssert);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "ui_tests: no display; run under xvfb-run\n");
     return 1;

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "Transcript.h"
+#include "app/CLumoxIfaceDlg.h"
+#include "app/WindowTransferHost.h"
+#include "config/CSetting.h"
+#include "service/CInfo.h"
+#include "service/Md5.h"
+#include "sim/BackgroundBox.h"
+#include "support/RecordingStatusStrip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The main window against a simulated box, with a start folder of its own whose firmware
+// folder the test fills.
+class UpgradeWindowTest : public testing::Test {
+ protected:
+  UpgradeWindowTest() {
+    m_program.startup.StartFolder = m_folder.Path().string();
+    m_program.startup.FirmwareFolder = (m_folder.Path() / "firmware").string() + "/";
+    std::filesystem::create_directories(m_folder.Path() / "firmware");
+  }
+  ~UpgradeWindowTest() override { m_window.reset(); }
+
+  void StartBox(SimOptions options) {
+    options.transcriptPath = TranscriptPath().string();
+    ASSERT_TRUE(m_box.Start(options));
+    m_program.ports.list = [path = m_box.Path()] { return std::vector<std::string>{path}; };
+  }
+  void AddImage(const std::string& family, const std::string& release, size_t size) {
+    std::string bytes(size, 0);
+    for (size_t i = 0; i < size; ++i) {
+      bytes[i] = static_cast<char>(i * 7);
+    }
+    const auto scratch = m_folder.WriteFile("scratch", bytes);
+    std::filesystem::rename(scratch,
+                            m_folder.Path() / "firmware" /
+                                (family + "_" + release + "_" + Md5OfFile(scratch) + ".bin"));
+  }
+  void OpenWindow() {
+    m_window = std::make_unique<CLumoxIfaceDlg>(nullptr, m_program, m_notices);
+    m_window->Show();
+  }
+  void Connect() { m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer); }
+  std::filesystem::path TranscriptPath() const { return m_folder.Path() / "transcript.txt"; }
+  CInfo& Strip() { return m_window->Strip(); }
+  wxString StripText() {
+    return static_cast<wxStaticText*>(Strip().FindWindow(CInfo::kIdText))->GetLabelText();
+  }
+  bool WarningSignShown() { return Strip().FindWindow(CInfo::kIdWarningSign)->IsShown(); }
+  int GaugeValue() {
+    return static_cast<wxGauge*>(Strip().FindWindow(CInfo::kIdProgress))->GetValue();
+  }
+  size_t Sent(const std::string& line) {
+    const auto lines = ReadTranscript(TranscriptPath());
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  TempFolder m_folder;
+  BackgroundBox m_box;
+  ProgramWide m_program;
+  RecordingNotices m_notices;
+  std::unique_ptr<CLumoxIfaceDlg> m_window;
+};
+
+TEST_F(UpgradeWindowTest, NewerImageIsWrittenTheBoxRestartsAndTheNextConnectionShowsThePage) {
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 12;
+  options.restartSilenceMs = 4000;
+  StartBox(options);
+  AddImage("PX-47", "13", 3000);
+  OpenWindow();
+
+  Connect();
+  EXPECT_FALSE(m_window->Page().IsShown());
+  EXPECT_TRUE(m_window->IsEnabled());
+  EXPECT_TRUE(WarningSignShown());
+  EXPECT_EQ(m_window->m_nRestartWait, 19);
+  EXPECT_EQ(Sent("B0 00 F0 02"), 1u);
+  EXPECT_EQ(Sent("20"), 1u);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(m_folder.Path() / "config" / "backup"),
+                    std::filesystem::directory_iterator()),
+      1);
+
+  // The restarting box is silent: the attempt keeps the warning up.
+  Connect();
+  EXPECT_FALSE(m_window->Page().IsShown());
+  EXPECT_TRUE(WarningSignShown());
+  EXPECT_EQ(StripText(), "WAIT. DO NOT POWER OFF...");
+
+  wxMilliSleep(2500);
+  Connect();
+  EXPECT_TRUE(m_window->Page().IsShown());
+  EXPECT_FALSE(WarningSignShown());
+  EXPECT_EQ(StripText(), "Hardware connected");
+  EXPECT_NE(m_window->GetTitle().Find("(13.3)"), wxNOT_FOUND) << m_window->GetTitle();
+  EXPECT_EQ(Sent("B0 00 F0 02"), 1u);
+}
+
+// Events a thread posts while the transfer runs on the interface thread: each one that is
+// handled shows the window answering, and what it saw of the progress bar.
+wxDEFINE_EVENT(kProbeEvent, wxThreadEvent);
+
+class Probe : public wxEvtHandler {
+ public:
+  explicit Probe(std::function<void()> onProbe) : m_onProbe(std::move(onProbe)) {
+    Bind(kProbeEvent, [this](wxThreadEvent&) { m_onProbe(); });
+  }
+  void StartPosting() {
+    m_thread = std::thread([this] {
+      while (!m_stop) {
+        wxQueueEvent(this, new wxThreadEvent(kProbeEvent));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    });
+  }
+  void StopPosting() {
+    m_stop = true;
+    m_thread.join();
+  }
+
+ private:
+  std::function<void()> m_onProbe;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+TEST_F(UpgradeWindowTest, WindowKeepsAnsweringThroughASlowTransferAndIgnoresInputMeanwhile) {
+  constexpr size_t kImageBytes = 20000;  // nearly two seconds at 115200 baud
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 12;
+  options.lineBaud = 115200;
+  StartBox(options);
+  AddImage("PX-47", "13", kImageBytes);
+  OpenWindow();
+  m_window->Raise();
+  wxYield();
+  std::vector<int> seen;
+  bool closeAsked = false;
+  Probe probe([&] {
+    // Only while the image itself is on its way; the bar is reset as the transfer ends.
+    if (m_window->IsEnabled() || Strip().m_nProgressTotal != static_cast<int>(kImageBytes)) {
+      return;
+    }
+    seen.push_back(GaugeValue());
+    if (!closeAsked) {
+      closeAsked = true;
+      m_window->Close();  // as the title bar's close box does
+    }
+  });
+  // Escape, which closes the window at any other time, queued before the transfer starts.
+  m_window->SetFocus();
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  probe.StartPosting();
+  Connect();
+  probe.StopPosting();
+
+  ASSERT_GE(seen.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  std::vector<int> moving;
+  std::copy_if(seen.begin(), seen.end(), std::back_inserter(moving),
+               [](int v) { return v > 0 && v < static_cast<int>(kImageBytes); });
+  moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+  EXPECT_GE(moving.size(), 5u) << "the bar must be seen moving between blocks";
+  EXPECT_TRUE(closeAsked);
+  for (int i = 0; i < 20; ++i) {
+    wxYield();
+    wxMilliSleep(5);
+  }
+  EXPECT_TRUE(m_window->IsShown()) << "input or a close request during the transfer was acted on";
+  EXPECT_TRUE(m_window->IsEnabled());
+  EXPECT_EQ(Sent("20"), 1u);
+}
+
+TEST(WindowTransferHostTest, TimersWaitUntilTheTransferHasEnded) {
+  wxEvtHandler owner;
+  wxTimer timer(&owner);
+  int fired = 0;
+  owner.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++fired; });
+  WindowTransferHost host;
+  int queued = 0;
+  owner.Bind(kProbeEvent, [&](wxThreadEvent&) { ++queued; });
+  host.BeginTransfer();
+  EXPECT_TRUE(host.Running());
+  timer.StartOnce(5);
+  wxQueueEvent(&owner, new wxThreadEvent(kProbeEvent));
+  for (int i = 0; i < 20; ++i) {
+    wxMilliSleep(5);
+    host.BetweenBlocks();
+  }
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(queued, 1) << "nothing was handled between blocks";
+  host.EndTransfer();
+  EXPECT_FALSE(host.Running());
+  for (int i = 0; i < 100 && fired == 0; ++i) {
+    wxMilliSleep(5);
+    wxYield();
+  }
+  EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
