@@ -109,6 +109,3 @@ void SettingsSession::WriteConfig() {
 // The logo transfer comes with the logo step of a later change; until then the write
 // that asks for it goes on to the restart without it.
 void SettingsSession::UploadLogo() {}
-
-// The schedule list is drawn by the schedule editor, which comes with a later change.
-void SettingsSession::RefreshScheduleList() {}
