@@ -103,9 +103,11 @@ int RunScheduleListCommand(CliContext& context, bool json) {
     PrintError("model " + std::to_string(model) + " keeps no play/record schedule");
     return kExitUsage;
   }
+  std::vector<uint8_t> record;
   DeviceConfig config;
-  if (const int rc = ReadBoxConfig(context, config); rc != kExitDone) {
-    return rc;
+  if (!ReadBoxConfig(context, record, config)) {
+    PrintError(kUnreadableConfigText);
+    return kExitFailed;
   }
   PrintSchedule(config, json);
   return kExitDone;
