@@ -4,7 +4,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <tuple>
 
 #include "cli/BoxConfigEdit.h"
 #include "config/ModelRules.h"
@@ -39,24 +38,30 @@ void PrintSchedule(const DeviceConfig& config, bool json) {
     std::cout << "no schedule entries" << std::endl;
   }
   for (size_t k = 0; k < count; ++k) {
+    const auto cells = ScheduleCells(config.Schedule[k], kEnglish);
     std::cout << k + 1;
-    for (size_t column = 1; column < kScheduleColumnCount; ++column) {
-      std::cout << "  " << ScheduleCells(config.Schedule[k], kEnglish)[column];
+    for (size_t column = 1; column < cells.size(); ++column) {
+      std::cout << "  " << cells[column];
     }
     std::cout << "\n";
   }
   std::cout << std::flush;
 }
 
-// "2024-05-01 20:00" into a date and a minute; false when it is not one.
-bool ParseTypedTime(const std::string& typed, uint32_t& date, uint16_t& minute) {
+// "2024-05-01 20:00" into a date and a minute; false, with a line on stderr, when the
+// option's text is not one.
+bool ReadTypedTime(const char* option, const std::string& typed, uint32_t& date, uint16_t& minute) {
   const size_t space = typed.find(' ');
-  if (space == std::string::npos) {
-    return false;
+  if (space != std::string::npos) {
+    date = ParseScheduleDate(std::string_view(typed).substr(0, space), '-');
+    minute = ParseScheduleMinute(std::string_view(typed).substr(space + 1));
+    if (date != kNoScheduleDate && minute != kNoScheduleMinute) {
+      return true;
+    }
   }
-  date = ParseScheduleDate(std::string_view(typed).substr(0, space), '-');
-  minute = ParseScheduleMinute(std::string_view(typed).substr(space + 1));
-  return date != kNoScheduleDate && minute != kNoScheduleMinute;
+  PrintError(std::string(option) + " \"" + typed + "\" is not a date and time like \"" +
+             kTypedTimeExample + "\"");
+  return false;
 }
 
 // The page's editor is enabled only on its models and while "Play/Rec USB" is on; the tool
@@ -115,14 +120,9 @@ int RunScheduleListCommand(CliContext& context, bool json) {
 
 int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, bool json) {
   ScheduleEntry entry;
-  for (const auto& [option, text, date, minute] :
-       {std::tuple{"--from", &typed.from, &entry.StartDate, &entry.StartMinute},
-        std::tuple{"--to", &typed.to, &entry.EndDate, &entry.EndMinute}}) {
-    if (!ParseTypedTime(*text, *date, *minute)) {
-      PrintError(std::string(option) + " \"" + *text + "\" is not a date and time like \"" +
-                 kTypedTimeExample + "\"");
-      return kExitUsage;
-    }
+  if (!ReadTypedTime("--from", typed.from, entry.StartDate, entry.StartMinute) ||
+      !ReadTypedTime("--to", typed.to, entry.EndDate, entry.EndMinute)) {
+    return kExitUsage;
   }
   const std::string days = typed.days.empty() ? kEveryDay : typed.days;
   const std::optional<uint8_t> weekdays = ParseWeekdayColumn(days, kEnglish);
