@@ -4,8 +4,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "cli/BoxConfigEdit.h"
 #include "cli/ConfigOutput.h"
-#include "config/ConfigExchange.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigFileName.h"
 #include "config/ConfigRecord.h"
@@ -26,32 +26,6 @@ int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
                " bytes; a configuration file holds at most " + std::to_string(kMaxConfigFileBytes));
     return kExitUsage;
   }
-  return kExitDone;
-}
-
-constexpr const char* kUnreadable = "the box did not give a readable configuration";
-
-// Reads and decodes the connected box's configuration.
-bool ReadBoxConfig(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config) {
-  return ReadConfigRecord(context.link, record) &&
-         DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config);
-}
-
-// Writes, reads back and prints what the box now holds.
-int WriteAndShow(CliContext& context, const std::vector<uint8_t>& record, bool json) {
-  if (!WriteConfigRecord(context.link, record)) {
-    PrintError("the box did not accept the configuration");
-    return kExitFailed;
-  }
-  DeviceConfig held;
-  std::vector<uint8_t> readBack;
-  if (!ReadBoxConfig(context, readBack, held)) {
-    PrintError(
-        "the box accepted the new configuration, but reading it back failed; "
-        "run 'config get' to see what it holds");
-    return kExitFailed;
-  }
-  PrintConfig(held, context.identity.ModelCode, json);
   return kExitDone;
 }
 
@@ -80,7 +54,7 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
   std::vector<uint8_t> record;
   DeviceConfig config;
   if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadable);
+    PrintError(kUnreadableConfigText);
     return kExitFailed;
   }
   if (outputFile.empty()) {
@@ -126,30 +100,27 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
     return kExitNoBox;
   }
   const uint8_t model = context.identity.ModelCode;
-  std::vector<uint8_t> record;
-  DeviceConfig config;
-  if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadable);
-    return kExitFailed;
-  }
-  for (const auto& assignment : assignments) {
-    const size_t eq = assignment.find('=');
-    const std::string name = assignment.substr(0, eq);
-    const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
-    const SetFieldResult result = eq == std::string::npos
-                                      ? SetFieldResult::kBadValue
-                                      : SetConfigField(config, model, name, value);
-    if (result != SetFieldResult::kOk) {
-      PrintError(assignment + ": " + Describe(result) + "; nothing was written");
-      return kExitUsage;
+  const auto assign = [&](DeviceConfig& config) {
+    for (const auto& assignment : assignments) {
+      const size_t eq = assignment.find('=');
+      const std::string name = assignment.substr(0, eq);
+      const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
+      const SetFieldResult result = eq == std::string::npos
+                                        ? SetFieldResult::kBadValue
+                                        : SetConfigField(config, model, name, value);
+      if (result != SetFieldResult::kOk) {
+        PrintError(assignment + ": " + Describe(result) + "; nothing was written");
+        return kExitUsage;
+      }
     }
+    return kExitDone;
+  };
+  DeviceConfig held;
+  const int rc = EditBoxConfig(context, assign, held);
+  if (rc == kExitDone) {
+    PrintConfig(held, model, json);
   }
-  record = CorrectAndEncode(config, model);
-  if (record.empty()) {
-    PrintError("the configuration does not fit in a record; nothing was written");
-    return kExitUsage;
-  }
-  return WriteAndShow(context, record, json);
+  return rc;
 }
 
 int RunConfigPut(CliContext& context, const std::string& file) {
@@ -174,5 +145,10 @@ int RunConfigPut(CliContext& context, const std::string& file) {
     PrintError(file + " does not fit in a record once corrected; nothing was written");
     return kExitFailed;
   }
-  return WriteAndShow(context, record, false);
+  DeviceConfig held;
+  const int rc = WriteAndReadBack(context, record, held);
+  if (rc == kExitDone) {
+    PrintConfig(held, model, false);
+  }
+  return rc;
 }

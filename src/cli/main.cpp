@@ -8,7 +8,9 @@
 #include "cli/ConfigCommands.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/ImageCommands.h"
+#include "cli/PlayerCommands.h"
 #include "cli/PortsCommand.h"
+#include "cli/ScheduleCommands.h"
 #include "cli/ServiceCommands.h"
 
 namespace {
@@ -25,6 +27,8 @@ struct Commands {
   bool now = false;
   std::string folder;
   bool force = false;
+  TypedScheduleEntry entry;
+  std::vector<int> rows;
 
   void Add(CLI::App& app) {
     app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
@@ -47,6 +51,8 @@ struct Commands {
     list->add_option("dir", folder, "folder (default: the start folder's firmware folder)");
     list->callback([this] { result = ListFirmware(); });
     AddImages(app);
+    AddSchedule(app);
+    AddPlayer(app);
   }
 
   void AddImages(CLI::App& app) {
@@ -60,6 +66,40 @@ struct Commands {
     auto* upload = logo->add_subcommand("upload", "write a logo file into the box");
     upload->add_option("file", file, "logo file (.dg1)")->required();
     upload->callback([this] { result = RunLogoUploadCommand(context, file); });
+  }
+
+  void AddSchedule(CLI::App& app) {
+    auto* schedule =
+        app.add_subcommand("schedule", "the play/record schedule")->require_subcommand(1);
+    auto* list = schedule->add_subcommand("list", "list the entries, numbered from 1");
+    list->add_flag("--json", json, "print JSON");
+    list->callback([this] { result = RunScheduleListCommand(context, json); });
+    auto* add = schedule->add_subcommand("add", "add an entry, write, read back");
+    add->add_option("action", entry.action, "play or record")
+        ->required()
+        ->check(CLI::IsMember({"play", "record"}));
+    add->add_option("file", entry.file, "the file to play or record")->required();
+    add->add_option("--from", entry.from, "start, \"YYYY-MM-DD HH:MM\"")->required();
+    add->add_option("--to", entry.to, "end, \"YYYY-MM-DD HH:MM\"")->required();
+    add->add_option("--days", entry.days, "weekdays as listed, e.g. M-W---S (default MTWTFSS)");
+    add->add_flag("--json", json, "print JSON");
+    add->callback([this] { result = RunScheduleAddCommand(context, entry, json); });
+    auto* del = schedule->add_subcommand("delete", "delete entries by row, write, read back");
+    del->add_option("rows", rows, "row numbers as 'schedule list' shows them")->required();
+    del->add_flag("--json", json, "print JSON");
+    del->callback([this] { result = RunScheduleDeleteCommand(context, rows, json); });
+  }
+
+  void AddPlayer(CLI::App& app) {
+    auto* play = app.add_subcommand("play", "play a file from the box's USB storage");
+    play->add_option("file", file, "the file to play (default: the box's play file)");
+    play->callback([this] { result = RunPlayerCommand(context, kPlayAction, file); });
+    app.add_subcommand("record", "record to the box's USB storage")->callback([this] {
+      result = RunPlayerCommand(context, kRecordAction, "");
+    });
+    app.add_subcommand("stop", "stop playing or recording")->callback([this] {
+      result = RunPlayerCommand(context, kStopAction, "");
+    });
   }
 
   // Without a folder the one the configurator would use is listed, and named first so the

@@ -114,6 +114,3 @@ void SettingsSession::UploadLogo() {
       m_strip, *m_pTransferHost};
   ::UploadLogo(step);
 }
-
-// The schedule list is drawn by the schedule editor, which comes with a later change.
-void SettingsSession::RefreshScheduleList() {}

@@ -6,6 +6,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -62,6 +63,9 @@ void CSetting::BindEvents() {
   Bind(wxEVT_BUTTON, &CSetting::OnButton, this);
   Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnTrackBarScroll(); });
   Bind(wxEVT_SCROLL_THUMBRELEASE, [this](wxScrollEvent&) { OnTrackBarRelease(); });
+  // A click in the schedule list changes its selection; so do the keys that move it.
+  Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateDeleteButton(); });
+  Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateDeleteButton(); });
 }
 
 void CSetting::OnTimer(wxTimerEvent& event) {

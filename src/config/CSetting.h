@@ -55,6 +55,13 @@ class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsS
   int Position(int id) const override;
   void SetPosition(int id, int position) override;
   void SetRange(int id, int low, int high) override;
+  int RowCount(int id) const override;
+  void InsertRow(int id, int row) override;
+  void DeleteRow(int id, int row) override;
+  void SetCell(int id, int row, int column, const std::string& text) override;
+  void SetRowColour(int id, int row, uint32_t rgb) override;
+  bool RowSelected(int id, int row) const override;
+  void SelectRow(int id, int row, bool selected) override;
   void Enable(int id, bool enabled) override;
   void Show(int id, bool shown) override;
   void ShowPage(bool shown) override;

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kTickEvery = 5;
+// The date pickers' own display format, which their texts follow.
+constexpr const char* kPickerDateFormat = "%Y/%m/%d";
 
 struct PictureCaption {
   int id;
@@ -183,6 +185,9 @@ void CSetting::CreateControls(int languageIndex) {
 
 std::string CSetting::Text(int id) const {
   const wxWindow* control = FindWindow(id);
+  if (const auto* picker = dynamic_cast<const wxDatePickerCtrl*>(control)) {
+    return picker->GetValue().Format(kPickerDateFormat).utf8_string();
+  }
   if (const auto* edit = dynamic_cast<const wxTextEntry*>(control)) {
     return edit->GetValue().utf8_string();
   }
@@ -191,6 +196,13 @@ std::string CSetting::Text(int id) const {
 
 void CSetting::SetText(int id, const std::string& text) {
   wxWindow* control = FindWindow(id);
+  if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(control)) {
+    wxDateTime date;
+    if (date.ParseFormat(wxString::FromUTF8(text), kPickerDateFormat)) {
+      picker->SetValue(date);
+    }
+    return;
+  }
   if (auto* edit = dynamic_cast<wxTextEntry*>(control)) {
     edit->ChangeValue(wxString::FromUTF8(text));
   } else if (auto* label = dynamic_cast<wxStaticText*>(control)) {
@@ -262,6 +274,52 @@ void CSetting::SetPosition(int id, int position) {
 void CSetting::SetRange(int id, int low, int high) {
   if (auto* bar = dynamic_cast<wxSlider*>(FindWindow(id))) {
     bar->SetRange(low, high);
+  }
+}
+
+int CSetting::RowCount(int id) const {
+  const auto* list = dynamic_cast<const wxListCtrl*>(FindWindow(id));
+  return list ? list->GetItemCount() : 0;
+}
+
+void CSetting::InsertRow(int id, int row) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(FindWindow(id))) {
+    list->InsertItem(row, "");
+  }
+}
+
+// Every row operation checks the row first: the toolkit asserts on a row it does not have.
+void CSetting::DeleteRow(int id, int row) {
+  auto* list = dynamic_cast<wxListCtrl*>(FindWindow(id));
+  if (list && row >= 0 && row < list->GetItemCount()) {
+    list->DeleteItem(row);
+  }
+}
+
+void CSetting::SetCell(int id, int row, int column, const std::string& text) {
+  auto* list = dynamic_cast<wxListCtrl*>(FindWindow(id));
+  if (list && row >= 0 && row < list->GetItemCount()) {
+    list->SetItem(row, column, wxString::FromUTF8(text));
+  }
+}
+
+void CSetting::SetRowColour(int id, int row, uint32_t rgb) {
+  auto* list = dynamic_cast<wxListCtrl*>(FindWindow(id));
+  if (list && row >= 0 && row < list->GetItemCount()) {
+    list->SetItemTextColour(row, wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+  }
+}
+
+bool CSetting::RowSelected(int id, int row) const {
+  const auto* list = dynamic_cast<const wxListCtrl*>(FindWindow(id));
+  return list && row >= 0 && row < list->GetItemCount() &&
+         list->GetItemState(row, wxLIST_STATE_SELECTED) != 0;
+}
+
+void CSetting::SelectRow(int id, int row, bool selected) {
+  auto* list = dynamic_cast<wxListCtrl*>(FindWindow(id));
+  if (list && row >= 0 && row < list->GetItemCount()) {
+    list->SetItemState(row, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
   }
 }
 

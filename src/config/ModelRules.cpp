@@ -30,6 +30,20 @@ bool HasSchedulePart(uint8_t modelCode) {
   return modelCode != kMultiModeModel && modelCode != kModelWithoutSchedule;
 }
 
+bool HasClockAndScheduleEditor(uint8_t modelCode) {
+  switch (modelCode) {
+    case 131:
+    case 134:
+    case 135:
+    case 138:
+    case 140:
+    case 142:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool HasAutoModeByte(uint8_t modelCode) {
   return HasSchedulePart(modelCode);
 }

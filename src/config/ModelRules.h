@@ -17,6 +17,8 @@ bool UsesMultiModeLayout(uint8_t modelCode);
 int ProgramCountOf(uint8_t modelCode);
 // Whether a terrestrial record carries the schedule part and the infra-red carrier.
 bool HasSchedulePart(uint8_t modelCode);
+// The models whose page shows the box's clock and edits the play/record schedule.
+bool HasClockAndScheduleEditor(uint8_t modelCode);
 // Whether the status record carries the automatic-mode byte.
 bool HasAutoModeByte(uint8_t modelCode);
 

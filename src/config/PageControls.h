@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ class PageControls {
   virtual int Position(int id) const = 0;
   virtual void SetPosition(int id, int position) = 0;
   virtual void SetRange(int id, int low, int high) = 0;
+
+  // The schedule's report list: rows of cells, each row in one text colour (0xRRGGBB).
+  // Rows keep their selection when others are inserted or deleted around them.
+  virtual int RowCount(int id) const = 0;
+  virtual void InsertRow(int id, int row) = 0;
+  virtual void DeleteRow(int id, int row) = 0;
+  virtual void SetCell(int id, int row, int column, const std::string& text) = 0;
+  virtual void SetRowColour(int id, int row, uint32_t rgb) = 0;
+  virtual bool RowSelected(int id, int row) const = 0;
+  virtual void SelectRow(int id, int row, bool selected) = 0;
 
   virtual void Enable(int id, bool enabled) = 0;
   virtual void Show(int id, bool shown) = 0;

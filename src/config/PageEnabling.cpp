@@ -28,7 +28,6 @@ bool IsOneOf(uint8_t modelCode, Ids codes) {
 }
 
 constexpr Ids kMacEdits = {1034, 1083, 1084, 1086, 1087, 1088};
-constexpr Ids kClockModels = {131, 134, 135, 138, 140, 142};
 constexpr Ids kInfraRedModels = {131, 134, 138, 143};
 
 }  // namespace
@@ -81,11 +80,11 @@ bool ShowModelControls(PageControls& controls, const ModelContext& context, Noti
   // 7: the status texts wait for a poll.
   ShowAll(controls, {1116, 1172}, false);
   // 8: the box clock.
-  ShowAll(controls, {1137, 1142}, IsOneOf(model, kClockModels));
+  ShowAll(controls, {1137, 1142}, HasClockAndScheduleEditor(model));
   // 9: the schedule editor.
   EnableAll(controls,
             {1124, 1126, 1125, 1127, 1120, 1123, 1138, 1128, 1129, 1130, 1131, 1132, 1133, 1134},
-            polling && IsOneOf(model, kClockModels));
+            polling && HasClockAndScheduleEditor(model));
   controls.Enable(kDeleteEntryButton, false);
   // 10: EDID programming.
   NoticeIfUnknownModel(model, notices);

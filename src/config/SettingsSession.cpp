@@ -179,6 +179,13 @@ void SettingsSession::OnClick(int id) {
     case 1118:
       ArmCountdown();
       return;
+    case kAddPlayEntryButton:
+    case kAddRecordEntryButton:
+      AddScheduleEntry(id == kAddPlayEntryButton ? 0 : 1);
+      return;
+    case kDeleteEntryButton:
+      DeleteScheduleEntries();
+      return;
     case kFactoryDefaultButton:
       m_nChangeCountdown = 1;
       m_bLogoPending = true;

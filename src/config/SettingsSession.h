@@ -86,6 +86,13 @@ class SettingsSession {
   void OnTrackBarScroll();
   void OnTrackBarRelease();
 
+  // The schedule editor: a new entry from the editor's controls (action 0 play, 1 record),
+  // refused with a beep when it is not valid; removal of the list's selected rows; the
+  // delete button follows the list's selection.
+  void AddScheduleEntry(uint8_t action);
+  void DeleteScheduleEntries();
+  void UpdateDeleteButton();
+
   // The two halves of LOAD and SAVE once a file name is chosen (completed already).
   void LoadConfigFile(const std::string& path);
   void SaveConfigFile(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,11 +37,26 @@ class ControlBoard : public PageWindow {
   int Position(int id) const override { return At(id).position; }
   void SetPosition(int id, int position) override { m_controls[id].position = position; }
   void SetRange(int, int, int) override {}
+  int RowCount(int id) const override { return static_cast<int>(RowsOf(id).size()); }
+  void InsertRow(int id, int row) override;
+  void DeleteRow(int id, int row) override;
+  void SetCell(int id, int row, int column, const std::string& text) override;
+  void SetRowColour(int id, int row, uint32_t rgb) override;
+  bool RowSelected(int id, int row) const override;
+  void SelectRow(int id, int row, bool selected) override;
   void Enable(int id, bool enabled) override { m_controls[id].enabled = enabled; }
   void Show(int id, bool shown) override { m_controls[id].shown = shown; }
   void ShowPage(bool shown) override { pageShown = shown; }
   void StartPageTimer(int milliseconds) override { timerMs = milliseconds; }
   void StopPageTimer() override { timerMs = 0; }
+
+  struct Row {
+    std::vector<std::string> cells;
+    uint32_t colour = 0;
+    bool selected = false;
+  };
+  // The rows of a report list; an empty vector for a control without rows.
+  std::vector<Row> RowsOf(int id) const;
 
   bool Enabled(int id) const { return At(id).enabled; }
   bool Shown(int id) const { return At(id).shown; }
@@ -54,6 +70,8 @@ class ControlBoard : public PageWindow {
     return found == m_controls.end() ? State{} : found->second;
   }
   size_t ItemCount(int id) const;
+  Row* FindRow(int id, int row);
 
   std::map<int, State> m_controls;
+  std::map<int, std::vector<Row>> m_rows;
 };

@@ -1,0 +1,191 @@
+// velmora-cli's schedule and play/record/stop commands against a velmora-boxsim process,
+// with what the box received read from its transcript.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class CliScheduleTest : public testing::Test {
+ protected:
+  void Start(int model = 142) {
+    box = std::make_unique<BackgroundProcess>(
+        std::vector<std::string>{BinaryPath("velmora-boxsim"), "--model", std::to_string(model),
+                                 "--transcript", (folder.Path() / "transcript.txt").string()});
+    ASSERT_FALSE(box->FirstLine().empty());
+  }
+  CommandResult Cli(std::vector<std::string> args) const {
+    args.insert(args.begin(), {BinaryPath("velmora-cli"), "--port", box->FirstLine()});
+    return RunCommand(args);
+  }
+  CommandResult Add(const std::string& action, const std::string& file, const std::string& from,
+                    const std::string& to, const std::string& days = "") const {
+    std::vector<std::string> args = {"schedule", "add", action, file, "--from", from, "--to", to};
+    if (!days.empty()) {
+      args.insert(args.end(), {"--days", days});
+    }
+    args.push_back("--json");
+    return Cli(args);
+  }
+  // Requests received since the last call.
+  std::vector<std::string> NewRequests() {
+    std::ifstream in(folder.Path() / "transcript.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    std::vector<std::string> fresh(lines.begin() + static_cast<long>(seen), lines.end());
+    seen = lines.size();
+    return fresh;
+  }
+  // One field of every listed row.
+  static std::vector<std::string> Field(const std::string& json, const char* name) {
+    std::vector<std::string> values;
+    for (const auto& row : nlohmann::json::parse(json)) {
+      values.push_back(row[name].get<std::string>());
+    }
+    return values;
+  }
+  std::vector<std::string> Listed(const char* name) const {
+    const CommandResult list = Cli({"schedule", "list", "--json"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    return Field(list.out, name);
+  }
+
+  TempFolder folder;
+  std::unique_ptr<BackgroundProcess> box;
+  size_t seen = 0;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(CliScheduleTest, AddedEntriesAreWrittenReadBackAndListedInStartOrder) {
+  Start();
+  ASSERT_EQ(Add("play", "c.ts", "2024-05-02 10:00", "2024-05-02 11:00").exitCode, 0);
+  ASSERT_EQ(Add("play", "a.ts", "2024-05-01 22:00", "2024-05-02 06:00", "M-W---S").exitCode, 0);
+  NewRequests();
+  const CommandResult last = Add("record", "b.ts", "2024-05-02 08:30", "2024-05-02 09:00");
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  const Texts requests = NewRequests();
+  ASSERT_GE(requests.size(), 3u);
+  EXPECT_EQ(requests[requests.size() - 3], "70");
+  EXPECT_EQ(requests[requests.size() - 2].substr(0, 2), "50");
+  EXPECT_EQ(requests.back(), "70");
+  EXPECT_EQ(Field(last.out, "FileName"), (Texts{"a.ts", "b.ts", "c.ts"}));
+  EXPECT_EQ(Field(last.out, "StartTime"), (Texts{"22:00", "8:30", "10:00"}));
+  EXPECT_EQ(Field(last.out, "Weekdays"), (Texts{"M-W---S", "MTWTFSS", "MTWTFSS"}));
+  EXPECT_EQ(Field(last.out, "Action"), (Texts{"Play", "Rec", "Play"}));
+  EXPECT_EQ(Listed("FileName"), (Texts{"a.ts", "b.ts", "c.ts"}));
+
+  const CommandResult text = Cli({"schedule", "list"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "1  2024/05/01  22:00  2024/05/02  6:00  M-W---S  Play  a.ts\n"
+            "2  2024/05/02  8:30  2024/05/02  9:00  MTWTFSS  Rec  b.ts\n"
+            "3  2024/05/02  10:00  2024/05/02  11:00  MTWTFSS  Play  c.ts\n");
+}
+
+// A refused entry exits 2 with the reason and sends no write.
+TEST_F(CliScheduleTest, RefusedEntriesExitTwoWithTheReasonAndWriteNothing) {
+  Start();
+  const struct {
+    std::vector<std::string> entry;
+    const char* reason;
+  } cases[] = {
+      {{"play", "a.ts", "2024-05-01 20:00", "2024-05-01 19:59"}, "ends before it starts"},
+      {{"play", "a.ts", "2024-05-01 20:00", "2024-05-01 21:00", "-------"}, "no weekday"},
+      {{"play", "", "2024-05-01 20:00", "2024-05-01 21:00"}, "no file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const auto& e = c.entry;
+    const CommandResult r = Add(e[0], e[1], e[2], e[3], e.size() > 4 ? e[4] : "");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    for (const std::string& request : NewRequests()) {
+      EXPECT_NE(request.substr(0, 2), "50");
+    }
+  }
+  for (const auto& [from, days] : {std::pair{"2024-05-01 24:00", "MTWTFSS"},
+                                   {"2024/05/01 20:00", "MTWTFSS"},
+                                   {"2024-05-01 20:00", "LMMJVSD"}}) {
+    SCOPED_TRACE(from);
+    const CommandResult r = Add("play", "a.ts", from, "2024-05-02 06:00", days);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(NewRequests().empty()) << "refused before the box is asked";
+  }
+  EXPECT_TRUE(Listed("FileName").empty());
+}
+
+TEST_F(CliScheduleTest, EleventhEntryIsRefused) {
+  Start();
+  for (int k = 0; k < 10; ++k) {
+    ASSERT_EQ(
+        Add(k % 2 ? "record" : "play", "a.ts", "2024-05-01 08:00", "2024-05-01 09:00").exitCode, 0);
+  }
+  const CommandResult r = Add("record", "a.ts", "2024-05-01 08:00", "2024-05-01 09:00");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("already holds 10 entries"), std::string::npos) << r.err;
+}
+
+TEST_F(CliScheduleTest, DeletingRowsTwoAndFiveOfSevenKeepsTheOtherFive) {
+  Start();
+  for (const char* hour : {"01", "02", "03", "04", "05", "06", "07"}) {
+    const std::string from = std::string("2024-05-01 ") + hour + ":00";
+    ASSERT_EQ(Add("play", std::string(hour) + ".ts", from, "2024-05-01 23:00").exitCode, 0);
+  }
+  const CommandResult r = Cli({"schedule", "delete", "2", "5", "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Field(r.out, "FileName"), (Texts{"01.ts", "03.ts", "04.ts", "06.ts", "07.ts"}));
+  EXPECT_EQ(Listed("FileName"), (Texts{"01.ts", "03.ts", "04.ts", "06.ts", "07.ts"}));
+  NewRequests();
+  const CommandResult beyond = Cli({"schedule", "delete", "6"});
+  EXPECT_EQ(beyond.exitCode, 2);
+  EXPECT_NE(beyond.err.find("no row 6"), std::string::npos) << beyond.err;
+  for (const std::string& request : NewRequests()) {
+    EXPECT_NE(request.substr(0, 2), "50");
+  }
+}
+
+TEST_F(CliScheduleTest, ModelWithoutTheScheduleRefusesTheCommands) {
+  Start(121);
+  EXPECT_EQ(Cli({"schedule", "list"}).exitCode, 2);
+  EXPECT_EQ(Add("play", "a.ts", "2024-05-01 08:00", "2024-05-01 09:00").exitCode, 2);
+}
+
+TEST_F(CliScheduleTest, PlayWritesTheFileFirstRecordAndStopSendTheirAction) {
+  Start();
+  NewRequests();
+  const CommandResult play = Cli({"play", "CONCERT.TS"});
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  Texts requests = NewRequests();
+  ASSERT_GE(requests.size(), 4u);
+  const Texts tail(requests.end() - 4, requests.end());
+  EXPECT_EQ(tail[0], "70");
+  EXPECT_EQ(tail[1].substr(0, 2), "50");
+  EXPECT_NE(tail[1].find(" 43 4F 4E 43 45 52 54 2E 74 73 "), std::string::npos) << tail[1];
+  EXPECT_EQ(tail[2], "70");
+  EXPECT_EQ(tail[3], "30 01");
+  const CommandResult status = Cli({"config", "get", "--json"});
+  EXPECT_EQ(nlohmann::json::parse(status.out)["PlayFileName"], "CONCERT.ts");
+
+  for (const auto& [command, line] :
+       {std::pair{"play", "30 01"}, {"record", "30 02"}, {"stop", "30 03"}}) {
+    SCOPED_TRACE(command);
+    NewRequests();
+    const CommandResult r = Cli({command});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    requests = NewRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), line);
+    for (const std::string& request : requests) {
+      EXPECT_NE(request.substr(0, 2), "50") << "no play file given, none written";
+    }
+  }
+}
+
+}  // namespace
