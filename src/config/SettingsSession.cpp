@@ -160,6 +160,9 @@ void SettingsSession::OnSelectionChange(int id) {
 }
 
 void SettingsSession::OnClick(int id) {
+  if (OnServiceClick(id)) {
+    return;
+  }
   switch (id) {
     case kRadioDvbC:
     case kRadioDvbT:

@@ -8,6 +8,7 @@
 #include "config/DeviceConfig.h"
 #include "config/PageEnabling.h"
 #include "config/StatusRecord.h"
+#include "service/PcClock.h"
 
 class CXmit;
 class Notices;
@@ -82,6 +83,15 @@ class SettingsSession {
   void OnTrackBarScroll();
   void OnTrackBarRelease();
 
+  // The service buttons that act on the box at once (Clock Set, EDID Program, Firm.
+  // Reload); false for any other control.
+  bool OnServiceClick(int id);
+  // The clock the clock dialog starts from, and a clock the user set in it.
+  BoxClock ClockDialogStart() const;
+  void SendClockFromDialog(const BoxClock& clock);
+  // Where Clock Set and the clock dialog take the PC's time from.
+  void SetPcTimeSource(LocalTimeSource source) { m_pcTime = std::move(source); }
+
   // The two halves of LOAD and SAVE once a file name is chosen (completed already).
   void LoadConfigFile(const std::string& path);
   void SaveConfigFile(const std::string& path);
@@ -115,4 +125,5 @@ class SettingsSession {
   PageSetup m_setup;
   DeviceStatus m_shownStatus;
   std::string m_strShownNames;
+  LocalTimeSource m_pcTime = PcLocalTime;
 };

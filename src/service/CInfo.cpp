@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
+#include "service/BoxLogs.h"
 #include "service/CPicture.h"
 #include "service/DialogUnits.h"
 #include "service/StripArt.h"
+#include "service/TransferHost.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ CInfo::CInfo(wxWindow* parent, Pause pause) : m_pause(std::move(pause)) {
     m_timers[id].SetOwner(this, id);
   }
   Bind(wxEVT_TIMER, &CInfo::OnTimer, this);
+  Bind(wxEVT_BUTTON, &CInfo::OnLogButton, this, kIdLogButton);
   ApplyTextColour();
 }
 
@@ -134,6 +137,21 @@ void CInfo::HandleTimer(int id) {
   } else {
     m_strText.clear();
     PushText();
+  }
+}
+
+void CInfo::SetLogSaving(CXmit& link, Notices& notices, std::string logFolder,
+                         LocalTimeSource now) {
+  m_pLink = &link;
+  m_pNotices = &notices;
+  m_strLogFolder = std::move(logFolder);
+  m_logTime = std::move(now);
+}
+
+// The window keeps no transfer host of its own yet; the copy blocks it until done.
+void CInfo::OnLogButton(wxCommandEvent&) {
+  if (m_pLink) {
+    SaveBoxLogs(*m_pLink, *this, *m_pNotices, NoTransferHost(), m_strLogFolder, m_logTime);
   }
 }
 
