@@ -118,7 +118,7 @@ std::string BoxLogSaveText(const BoxLogSave& save) {
     return "Logs not saved: " + path + " cannot be written";
   }
   if (!save.Saved()) {
-    return "No logs saved: the box gave neither of its log files";
+    return "No logs saved: neither log file could be read from the box";
   }
   if (const char* broken = save.BrokenLog()) {
     return "Logs saved into " + path + ", but the file is incomplete: the copy of " +

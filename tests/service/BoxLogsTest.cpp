@@ -167,7 +167,7 @@ TEST_F(BoxLogsTest, NoLogOnTheBoxSavesNothingAndLeavesNoFile) {
   const BoxLogSave save = Copy();
   EXPECT_FALSE(save.Saved());
   EXPECT_FALSE(std::filesystem::exists(save.path));
-  EXPECT_EQ(BoxLogSaveText(save), "No logs saved: the box gave neither of its log files");
+  EXPECT_EQ(BoxLogSaveText(save), "No logs saved: neither log file could be read from the box");
   EXPECT_TRUE(Messages().empty());
 
   std::ofstream(save.path) << "earlier\n";
