@@ -21,6 +21,9 @@ class ServiceButtonsTest : public PageOnBox {
   // Model 142 shows the clock; the manufacturer mode shows the service buttons.
   void SetUp() override {
     Open(142, OperatingModes{true, false});
+    // The dialog's event loop would run the page's timer too; its status polls would
+    // replace the clock a case sets and add requests of their own.
+    m_page->PageTimer().Stop();
     m_link.SetTrace([this](std::string_view line) {
       if (line.substr(0, 2) == "->") {
         m_sent.emplace_back(line);
