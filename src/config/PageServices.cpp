@@ -28,5 +28,5 @@ BoxClock SettingsSession::ClockDialogStart() const {
 }
 
 void SettingsSession::SendClockFromDialog(const BoxClock& clock) {
-  SendEditedClock(m_link, clock);
+  SetBoxClock(m_link, clock);
 }

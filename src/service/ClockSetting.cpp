@@ -11,8 +11,3 @@ BoxClock ClockDialogStart(const DeviceStatus& status, const LocalTimeSource& now
                         status.ClockHour, status.ClockMinute, status.ClockSecond};
   return IsValidLocalClock(polled) ? polled : now();
 }
-
-void SendEditedClock(CXmit& link, BoxClock clock) {
-  clock.second = 0;
-  SetBoxClock(link, clock);
-}

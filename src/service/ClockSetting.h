@@ -12,6 +12,3 @@ void SetBoxClockFromPc(CXmit& link, const LocalTimeSource& now);
 // The clock the clock dialog starts from: the box clock of the last status poll, or the
 // PC's time while no poll has brought a clock that names a real local moment.
 BoxClock ClockDialogStart(const DeviceStatus& status, const LocalTimeSource& now);
-
-// A clock set by hand in the clock dialog; it shows no seconds, so the box gets second 0.
-void SendEditedClock(CXmit& link, BoxClock clock);

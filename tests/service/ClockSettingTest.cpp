@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+#include <string>
+
 #include "service/ClockSetting.h"
 
 namespace {
@@ -48,8 +52,32 @@ TEST(ClockDialogStartTest, PolledClockWhenItIsARealMomentElseThePcsTime) {
   }
 }
 
-TEST(PcClockTest, PcLocalTimeIsARealMoment) {
-  EXPECT_TRUE(IsValidLocalClock(PcLocalTime()));
+std::string StrftimeNow() {
+  const time_t now = time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+// The C library's own formatting of the local time is the reference; a minute that turns
+// over between the two readings is read again.
+TEST(PcClockTest, PcLocalTimeIsTheLocalTimeNow) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string before = StrftimeNow();
+    const BoxClock now = PcLocalTime();
+    if (StrftimeNow() != before) {
+      continue;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute);
+    EXPECT_EQ(text, before);
+    EXPECT_TRUE(IsValidLocalClock(now));
+    return;
+  }
+  FAIL() << "the minute kept turning over";
 }
 
 }  // namespace
