@@ -123,6 +123,20 @@ TEST(CliLogsTest, BoxThatGivesNoLogSavesNothingAndExitsWith1) {
   EXPECT_TRUE(LogFiles(folder.Path()).empty());
 }
 
+// The box stops answering after opening the newer log: the older one is kept, the path is
+// printed, and the tool says the file is incomplete.
+TEST(CliLogsTest, CopyThatBreaksOffPrintsThePathAndExitsWith1) {
+  TempFolder folder;
+  BackgroundProcess box(Sim({"--silent-after", "5"}));
+  const CommandResult r = Cli({"--port", box.FirstLine(), "logs", "save", folder.Path()});
+  EXPECT_EQ(r.exitCode, 1);
+  const auto files = LogFiles(folder.Path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(r.out, files[0].string() + "\n");
+  EXPECT_EQ(FileText(files[0]), std::string(kBoxLogs).substr(0, 104));
+  EXPECT_NE(r.err.find("incomplete: the copy of /logFile broke off"), std::string::npos) << r.err;
+}
+
 TEST(CliLogsTest, FolderThatIsNoFolderExitsWith2BeforeAskingTheBox) {
   TempFolder folder;
   const CommandResult r =
