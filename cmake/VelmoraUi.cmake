@@ -14,6 +14,7 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/config/CSettingControls.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CPicture.cpp
+  ${CMAKE_SOURCE_DIR}/src/service/CRTC.cpp
   ${CMAKE_SOURCE_DIR}/src/service/StripArt.cpp
   ${CMAKE_SOURCE_DIR}/src/service/WxNotices.cpp
 )

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "service/FileListing.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
+#include "service/PcClock.h"
 
 namespace {
 
@@ -50,13 +50,6 @@ std::optional<BoxClock> ParseClock(const std::string& when) {
     return std::nullopt;
   }
   return c;
-}
-
-BoxClock LocalNow() {
-  const time_t now = time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 }  // namespace
@@ -101,7 +94,7 @@ int RunStatusCommand(CliContext& context, bool json) {
 }
 
 int RunClockSetCommand(CliContext& context, const std::string& when) {
-  const std::optional<BoxClock> clock = when.empty() ? LocalNow() : ParseClock(when);
+  const std::optional<BoxClock> clock = when.empty() ? PcLocalTime() : ParseClock(when);
   if (!clock) {
     PrintError("\"" + when + "\" is not a date and time like 2024-03-09 07:05:30");
     return kExitUsage;

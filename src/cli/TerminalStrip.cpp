@@ -14,7 +14,7 @@ void TerminalStrip::ShowStatusMessage(const std::string& text, int32_t, bool) {
   if (text.empty() || text == m_strLastText) {
     return;
   }
-  EndBar();
+  Finish();
   m_strLastText = text;
   m_out << text << std::endl;
 }
@@ -22,7 +22,7 @@ void TerminalStrip::ShowStatusMessage(const std::string& text, int32_t, bool) {
 // An empty bar of one step is how the window resets it; there is nothing to draw for it.
 void TerminalStrip::SetProgress(int32_t total, int32_t position) {
   if (total <= 1 || position <= 0) {
-    EndBar();
+    Finish();
     m_nLastTenth = -1;
     return;
   }
@@ -43,7 +43,7 @@ void TerminalStrip::SetProgress(int32_t total, int32_t position) {
   m_bBarShown = true;
 }
 
-void TerminalStrip::EndBar() {
+void TerminalStrip::Finish() {
   if (m_bBarShown) {
     m_out << std::endl;
     m_bBarShown = false;

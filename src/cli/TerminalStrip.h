@@ -18,9 +18,10 @@ class TerminalStrip : public StatusStrip {
   void FlashActivity(bool) override {}
   void ShowWarningSign(bool) override {}
 
- private:
-  void EndBar();
+  // Ends a bar drawn in place, so that what follows starts on a line of its own.
+  void Finish();
 
+ private:
   std::ostream& m_out;
   bool m_bTerminal;
   bool m_bBarShown = false;

@@ -4,6 +4,7 @@
 
 #include "app/StartupValues.h"
 #include "app/WindowTitle.h"
+#include "cli/BoxServiceCommands.h"
 #include "cli/CliContext.h"
 #include "cli/ConfigCommands.h"
 #include "cli/IdentifyCommand.h"
@@ -100,6 +101,18 @@ struct Commands {
     app.add_subcommand("stop", "stop playing or recording")->callback([this] {
       result = RunPlayerCommand(context, kStopAction, "");
     });
+    AddBoxServices(app);
+  }
+
+  void AddBoxServices(CLI::App& app) {
+    app.add_subcommand("edid", "ask the box to program its HDMI EDID")->callback([this] {
+      result = RunEdidCommand(context);
+    });
+    auto* logs = app.add_subcommand("logs", "the box's logs")->require_subcommand(1);
+    auto* save = logs->add_subcommand("save", "copy the box's logs into one file, print its path");
+    save->add_option("dir", folder, "folder (default: the configurator's log folder)");
+    save->add_flag("--json", json, "print JSON");
+    save->callback([this] { result = RunLogsSaveCommand(context, folder, json); });
   }
 
   // Without a folder the one the configurator would use is listed, and named first so the

@@ -18,6 +18,7 @@
 #include "config/PageControlIds.h"
 #include "config/PageLayout.h"
 #include "link/Identify.h"
+#include "service/CRTC.h"
 #include "service/DialogUnits.h"
 
 namespace {
@@ -66,6 +67,10 @@ void CSetting::BindEvents() {
   // A click in the schedule list changes its selection; so do the keys that move it.
   Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateDeleteButton(); });
   Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateDeleteButton(); });
+  FindWindow(kClockText)->Bind(wxEVT_SET_FOCUS, &CSetting::OnClockTextFocus, this);
+  wxWindow* clockIcon = FindWindow(kClockIcon);
+  clockIcon->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OpenClockDialogSoon(); });
+  clockIcon->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OpenClockDialogSoon(); });
 }
 
 void CSetting::OnTimer(wxTimerEvent& event) {
@@ -78,6 +83,50 @@ void CSetting::OnButton(wxCommandEvent& event) {
     return;
   }
   OnClick(event.GetId());
+}
+
+// The clock text is never edited: whatever gives it the focus, a click or the tab key,
+// sends the focus on to the frequency edit and opens the clock dialog instead. Moving the
+// focus first keeps the dialog from opening again when it closes and the focus comes back.
+void CSetting::OnClockTextFocus(wxFocusEvent& event) {
+  event.Skip();
+  wxWindow* frequency = FindWindow(kFrequencyEdit);
+  if (frequency->IsEnabled() && frequency->IsShownOnScreen()) {
+    frequency->SetFocus();
+  } else {
+    FindWindow(kClockText)->Navigate();
+  }
+  OpenClockDialogSoon();
+}
+
+// The dialog runs its own event loop; it opens once the toolkit has finished the focus
+// change or the click that asked for it, and a second request before then opens nothing.
+void CSetting::OpenClockDialogSoon() {
+  if (m_bClockDialogDue) {
+    return;
+  }
+  m_bClockDialogDue = true;
+  CallAfter([this] {
+    EditBoxClock();
+    m_bClockDialogDue = false;
+  });
+}
+
+void CSetting::EditBoxClock() {
+  const BoxClock start = ClockDialogStart();
+  CRTC dialog(this);
+  dialog.m_nYear = static_cast<uint16_t>(start.year);
+  dialog.m_nMonth = static_cast<uint8_t>(start.month);
+  dialog.m_nDay = static_cast<uint8_t>(start.day);
+  dialog.m_nHour = static_cast<uint8_t>(start.hour);
+  dialog.m_nMinute = static_cast<uint8_t>(start.minute);
+  dialog.m_nSecond = static_cast<uint8_t>(start.second);
+  dialog.CentreOnParent();
+  dialog.ShowModal();
+  if (dialog.m_bChanged) {
+    SendClockFromDialog({dialog.m_nYear, dialog.m_nMonth, dialog.m_nDay, dialog.m_nHour,
+                         dialog.m_nMinute, dialog.m_nSecond});
+  }
 }
 
 void CSetting::ExchangeConfigFile(bool save) {

@@ -38,6 +38,8 @@ class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsS
   // LOAD (save false) and SAVE: choose a file, complete its extension, load or save it.
   void ExchangeConfigFile(bool save);
   void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+  // The clock dialog on the box's last polled clock; a clock changed in it is sent at once.
+  void EditBoxClock();
 
   using wxScrolled<wxPanel>::Enable;
   using PageWindow::Enable;
@@ -73,7 +75,10 @@ class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsS
   void BindEvents();
   void OnTimer(wxTimerEvent& event);
   void OnButton(wxCommandEvent& event);
+  void OnClockTextFocus(wxFocusEvent& event);
+  void OpenClockDialogSoon();
 
   wxTimer m_timer;
   FileChooser m_chooseFile;
+  bool m_bClockDialogDue = false;
 };

@@ -6,7 +6,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
-#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -16,8 +15,11 @@
 #include <wx/textctrl.h>
 
 #include "config/CSetting.h"
+#include "config/PageControlIds.h"
 #include "config/PageLayout.h"
+#include "service/CPicture.h"
 #include "service/DialogUnits.h"
+#include "service/StripArt.h"
 
 namespace {
 
@@ -62,22 +64,6 @@ wxArrayString Items(const PageControl& control) {
     items.Add(wxString::FromUTF8(item.data(), item.size()));
   }
   return items;
-}
-
-// A small clock face for the box clock's icon.
-wxBitmap ClockPicture(int size) {
-  wxBitmap picture(size, size);
-  wxMemoryDC dc(picture);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetPen(wxPen(wxColour(64, 64, 64), 1));
-  dc.SetBrush(*wxWHITE_BRUSH);
-  const int centre = size / 2;
-  dc.DrawCircle(centre, centre, centre - 1);
-  dc.DrawLine(centre, centre, centre, 3);
-  dc.DrawLine(centre, centre, size - 4, centre);
-  dc.SelectObject(wxNullBitmap);
-  return picture;
 }
 
 wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString& caption,
@@ -132,10 +118,14 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
     }
     case ControlKind::kPicture: {
       const int side = std::min(size.x, size.y);
+      if (control.id == kClockIcon) {
+        // A window of its own, unlike a static bitmap, is told of the clicks on it.
+        auto* clock = new CPicture(page, id, at, size);
+        clock->SetPicture(DrawClockFace(side));
+        return clock;
+      }
       const wxBitmap picture =
-          control.id == 1142
-              ? ClockPicture(side)
-              : wxArtProvider::GetBitmap(wxART_HARDDISK, wxART_OTHER, wxSize(side, side));
+          wxArtProvider::GetBitmap(wxART_HARDDISK, wxART_OTHER, wxSize(side, side));
       return new wxStaticBitmap(page, id, picture, at, size);
     }
     case ControlKind::kDatePicker:

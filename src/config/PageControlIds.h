@@ -1,11 +1,13 @@
 #pragma once
 
 // The settings page's controls that its rules address by id.
+constexpr int kFrequencyEdit = 1007;
 constexpr int kConstellationList = 1011;
 constexpr int kTrackBar = 1015;
 constexpr int kCableQamList = 1016;
 constexpr int kLevelText = 1044;
 constexpr int kCountryList = 1068;
+constexpr int kFirmwareReloadButton = 1070;
 constexpr int kFactoryDefaultButton = 1071;
 constexpr int kLoadButton = 1073;
 constexpr int kSaveButton = 1074;
@@ -34,5 +36,7 @@ constexpr int kNewEntryEnd = 1127;
 constexpr int kFirstWeekdayBox = 1128;
 constexpr int kLastWeekdayBox = 1134;
 constexpr int kEdidButton = 1135;
+constexpr int kClockSetButton = 1136;
 constexpr int kClockText = 1137;
 constexpr int kScheduleList = 1138;
+constexpr int kClockIcon = 1142;

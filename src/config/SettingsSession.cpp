@@ -162,6 +162,9 @@ void SettingsSession::OnSelectionChange(int id) {
 }
 
 void SettingsSession::OnClick(int id) {
+  if (OnServiceClick(id)) {
+    return;
+  }
   switch (id) {
     case kRadioDvbC:
     case kRadioDvbT:

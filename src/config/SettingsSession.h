@@ -8,6 +8,7 @@
 #include "config/DeviceConfig.h"
 #include "config/PageEnabling.h"
 #include "config/StatusRecord.h"
+#include "service/PcClock.h"
 
 class CXmit;
 class Notices;
@@ -92,6 +93,14 @@ class SettingsSession {
   void AddScheduleEntry(uint8_t action);
   void DeleteScheduleEntries();
   void UpdateDeleteButton();
+  // The service buttons that act on the box at once (Clock Set, EDID Program, Firm.
+  // Reload); false for any other control.
+  bool OnServiceClick(int id);
+  // The clock the clock dialog starts from, and a clock the user set in it.
+  BoxClock ClockDialogStart() const;
+  void SendClockFromDialog(const BoxClock& clock);
+  // Where Clock Set and the clock dialog take the PC's time from.
+  void SetPcTimeSource(LocalTimeSource source) { m_pcTime = std::move(source); }
 
   // The two halves of LOAD and SAVE once a file name is chosen (completed already).
   void LoadConfigFile(const std::string& path);
@@ -127,4 +136,5 @@ class SettingsSession {
   TransferHost* m_pTransferHost;
   DeviceStatus m_shownStatus;
   std::string m_strShownNames;
+  LocalTimeSource m_pcTime = PcLocalTime;
 };

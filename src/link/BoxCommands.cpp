@@ -113,3 +113,7 @@ bool SetBoxClock(CXmit& link, const BoxClock& clock) {
   const auto payload = ClockPayload(clock);
   return link.SendCommand(kCmdSetClock, payload.data(), payload.size(), kSetClockTimeoutMs);
 }
+
+bool ProgramEdid(CXmit& link) {
+  return link.SendCommand(kCmdBoxFile, nullptr, 0, kEdidTimeoutMs);
+}

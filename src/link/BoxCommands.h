@@ -50,3 +50,6 @@ struct BoxClock {
 // second.
 std::array<uint8_t, 8> ClockPayload(const BoxClock& clock);
 bool SetBoxClock(CXmit& link, const BoxClock& clock);
+
+// Asks the box to program its HDMI EDID: command 0xA0 with an empty payload, 5000 ms.
+bool ProgramEdid(CXmit& link);

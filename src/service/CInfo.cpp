@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
+#include "service/BoxLogs.h"
 #include "service/CPicture.h"
 #include "service/DialogUnits.h"
 #include "service/StripArt.h"
+#include "service/TransferHost.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ CInfo::CInfo(wxWindow* parent, Pause pause) : m_pause(std::move(pause)) {
     m_timers[id].SetOwner(this, id);
   }
   Bind(wxEVT_TIMER, &CInfo::OnTimer, this);
+  Bind(wxEVT_BUTTON, &CInfo::OnLogButton, this, kIdLogButton);
   ApplyTextColour();
 }
 
@@ -134,6 +137,21 @@ void CInfo::HandleTimer(int id) {
   } else {
     m_strText.clear();
     PushText();
+  }
+}
+
+void CInfo::SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std::string logFolder,
+                         LocalTimeSource now) {
+  m_pLink = &link;
+  m_pNotices = &notices;
+  m_pTransferHost = &host;
+  m_strLogFolder = std::move(logFolder);
+  m_logTime = std::move(now);
+}
+
+void CInfo::OnLogButton(wxCommandEvent&) {
+  if (m_pLink) {
+    SaveBoxLogs(*m_pLink, *this, *m_pNotices, *m_pTransferHost, m_strLogFolder, m_logTime);
   }
 }
 

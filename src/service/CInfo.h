@@ -8,12 +8,16 @@
 #include <functional>
 #include <map>
 
+#include "service/PcClock.h"
 #include "service/StatusStrip.h"
 
 class CPicture;
+class CXmit;
+class Notices;
 class wxBitmapButton;
 class wxGauge;
 class wxStaticText;
+class TransferHost;
 
 // The status strip below the settings page: a status text that clears itself, the progress
 // bar of long transfers, the activity and transfer lamps, the warning sign shown while the
@@ -46,6 +50,10 @@ class CInfo : public wxPanel, public StatusStrip {
   void ShowWarningSign(bool visible) override;
 
   void EnableLogButton(bool enabled);
+  // What the log button copies the box's logs over, who keeps the window alive meanwhile,
+  // and where to: the file is named after the time now gives.
+  void SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std::string logFolder,
+                    LocalTimeSource now = PcLocalTime);
   // What a tick of strip timer id does: a lamp goes dark, or the status text is cleared.
   void HandleTimer(int id);
   const wxTimer& Timer(TimerId id) const { return m_timers.at(id); }
@@ -59,6 +67,7 @@ class CInfo : public wxPanel, public StatusStrip {
  private:
   static Pause DefaultPause();
   void OnTimer(wxTimerEvent& event);
+  void OnLogButton(wxCommandEvent& event);
   void PushText();
   void ApplyTextColour();
   void LightLamp(CPicture* lamp, const wxBitmap& lit, TimerId timer, int ms);
@@ -73,4 +82,9 @@ class CInfo : public wxPanel, public StatusStrip {
   CPicture* m_programIcon;
   CPicture* m_warningSign;
   std::map<TimerId, wxTimer> m_timers;
+  CXmit* m_pLink = nullptr;
+  Notices* m_pNotices = nullptr;
+  TransferHost* m_pTransferHost = nullptr;
+  std::string m_strLogFolder;
+  LocalTimeSource m_logTime;
 };

@@ -84,3 +84,27 @@ wxBitmap DrawLogButtonFace(int side) {
     gc.StrokePath(trace);
   });
 }
+
+wxBitmap DrawClockFace(int side) {
+  return PaintSquare(side, [](wxGraphicsContext& gc, double s) {
+    const double c = s / 2;
+    const double r = s / 2 - std::max(1.0, s / 16);
+    gc.SetPen(wxPen(wxColour(64, 64, 64), std::max(1.0, s / 14)));
+    gc.SetBrush(*wxWHITE_BRUSH);
+    gc.DrawEllipse(c - r, c - r, 2 * r, 2 * r);
+    // Hour marks at 12, 3, 6 and 9, then the hands at ten past ten.
+    gc.SetPen(wxPen(wxColour(64, 64, 64), std::max(1.0, s / 20)));
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * M_PI / 2;
+      gc.StrokeLine(c + std::cos(a) * r * 0.75, c + std::sin(a) * r * 0.75, c + std::cos(a) * r,
+                    c + std::sin(a) * r);
+    }
+    const auto hand = [&](double turn, double length) {
+      const double a = turn * 2 * M_PI - M_PI / 2;
+      gc.StrokeLine(c, c, c + std::cos(a) * r * length, c + std::sin(a) * r * length);
+    };
+    gc.SetPen(wxPen(wxColour(20, 20, 20), std::max(1.0, s / 12)));
+    hand(10.2 / 12, 0.5);
+    hand(2.0 / 12, 0.8);
+  });
+}

@@ -12,6 +12,9 @@ wxBitmap DrawLamp(int side, const wxColour* light);
 wxBitmap DrawWarningSign(int side);
 // The log button's face: a small window showing a signal trace.
 wxBitmap DrawLogButtonFace(int side);
+// A clock face, for the page's clock icon and the clock dialog, drawn here with the strip's
+// pictures so that all of them are painted the same way.
+wxBitmap DrawClockFace(int side);
 
 const wxColour kActivityLampColour(40, 170, 60);
 const wxColour kTransferLampColour(220, 40, 30);

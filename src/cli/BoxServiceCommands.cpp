@@ -1,0 +1,85 @@
+#include "cli/BoxServiceCommands.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/StartupValues.h"
+#include "cli/TerminalStrip.h"
+#include "link/BoxCommands.h"
+#include "platform/DesktopFolder.h"
+#include "service/BoxLogs.h"
+#include "service/TransferHost.h"
+
+namespace {
+
+// The folder the configurator's log button saves into.
+bool LogFolder(const CliContext& context, std::string& folder) {
+  std::string startFolder;
+  std::string error;
+  if (!ChooseStartFolder(context.startFolder, startFolder, error)) {
+    PrintError(error);
+    return false;
+  }
+  folder = LoadStartupValues(startFolder, DesktopFolder()).LogFolder;
+  return true;
+}
+
+nlohmann::json SaveJson(const BoxLogSave& save) {
+  nlohmann::json logs = nlohmann::json::array();
+  for (size_t k = 0; k < save.logs.size(); ++k) {
+    const BoxFileFetch& log = save.logs[k];
+    logs.push_back({{"name", kBoxLogNames[k]},
+                    {"size", log.size > 0 ? nlohmann::json(log.size) : nlohmann::json()},
+                    {"saved", log.copied},
+                    {"complete", log.size <= 0 || log.Complete()}});
+  }
+  return {{"path", save.path.string()}, {"complete", save.BrokenLog() == nullptr}, {"logs", logs}};
+}
+
+}  // namespace
+
+int RunEdidCommand(CliContext& context) {
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  if (!ProgramEdid(context.link)) {
+    PrintError("the box did not take the EDID programming request");
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
+int RunLogsSaveCommand(CliContext& context, const std::string& folder, bool json) {
+  std::string target = folder;
+  if (target.empty() && !LogFolder(context, target)) {
+    return kExitUsage;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(target, error)) {
+    PrintError(target + " is not a folder");
+    return kExitUsage;
+  }
+  if (!context.Connect()) {
+    return kExitNoBox;
+  }
+  TerminalStrip strip(std::cerr, isatty(STDERR_FILENO) == 1);
+  const BoxLogSave save = CopyBoxLogs(context.link, strip, NoTransferHost(), target, PcLocalTime);
+  strip.Finish();
+  if (!save.Saved()) {
+    PrintError(BoxLogSaveText(save));
+    return kExitFailed;
+  }
+  if (json) {
+    std::cout << SaveJson(save).dump(2) << std::endl;
+  } else {
+    std::cout << save.path.string() << std::endl;
+  }
+  if (save.BrokenLog()) {
+    PrintError(BoxLogSaveText(save));
+    return kExitFailed;
+  }
+  return kExitDone;
+}

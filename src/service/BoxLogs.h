@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "service/PcClock.h"
+
+class CXmit;
+class Notices;
+class StatusStrip;
+class TransferHost;
+
+// How the copy of one box file ended.
+struct BoxFileFetch {
+  bool localOpened = false;    // the local file could be opened for appending
+  int32_t size = -1;           // as the box announced it; 0 or less: nothing was requested
+  int32_t copied = 0;          // bytes appended to the local file
+  bool lastRequestOk = false;  // the last chunk request was accepted
+
+  bool Complete() const { return size > 0 && copied == size; }
+  // A copy that began and ended short of the announced size.
+  bool BrokeOff() const { return size > 0 && copied < size; }
+};
+
+// Appends the box file remoteName (an absolute box path) to localPath, in chunk requests of
+// at most 2048 bytes, with "Uploading file index/count..." and the chunks' progress on the
+// strip; host is told before the first chunk, between chunks and after the last. A chunk
+// adds only the bytes its reply carries, and a failed or short reply ends the copy; the box
+// file is closed whenever it was opened. A local file this call created and left empty is
+// removed again. Blocks for one transaction per chunk.
+BoxFileFetch FetchBoxFile(CXmit& link, StatusStrip& strip, TransferHost& host,
+                          const std::string& remoteName, const std::filesystem::path& localPath,
+                          int index, int count);
+
+// The box's two logs, the older first.
+constexpr std::array<const char*, 2> kBoxLogNames = {"/logFile.0", "/logFile"};
+
+// "LOG_20240203_090507.txt" for 3 February 2024 09:05:07.
+std::string BoxLogFileName(const BoxClock& when);
+
+struct BoxLogSave {
+  std::filesystem::path path;
+  std::array<BoxFileFetch, 2> logs;  // in the order of kBoxLogNames
+
+  // Something of either log reached the file.
+  bool Saved() const;
+  // The name of the first log whose copy broke off, or null.
+  const char* BrokenLog() const;
+};
+
+// Copies both logs, one after the other, into the file named after now in folder; a second
+// copy within the same second appends to the first one's file.
+BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
+                       const std::filesystem::path& folder, const LocalTimeSource& now);
+
+// What the user is told once a copy is over: where the logs went, that the file is
+// incomplete, or why nothing was saved.
+std::string BoxLogSaveText(const BoxLogSave& save);
+
+// The strip's log button: copies the logs into logFolder and says how it went in a
+// message box.
+void SaveBoxLogs(CXmit& link, StatusStrip& strip, Notices& notices, TransferHost& host,
+                 const std::string& logFolder, const LocalTimeSource& now = PcLocalTime);

@@ -1,0 +1,76 @@
+// The strip's log button on a simulated box: a click copies both logs into the log folder
+// and tells the user where they went.
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Transcript.h"
+#include "app/ProgramIcon.h"
+#include "app/WindowTransferHost.h"
+#include "link/CXmit.h"
+#include "link/Identify.h"
+#include "service/CInfo.h"
+#include "sim/BackgroundBox.h"
+#include "support/RecordingStatusStrip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
+  TempFolder folder;
+  BackgroundBox box;
+  SimOptions options;
+  options.transcriptPath = (folder.Path() / "transcript.txt").string();
+  ASSERT_TRUE(box.Start(options));
+  CXmit link;
+  BoxIdentity identity;
+  PortSource ports;
+  ports.list = [path = box.Path()] { return std::vector<std::string>{path}; };
+  ASSERT_TRUE(OpenLink(link, identity, ports));
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "strip");
+  auto* strip = new CInfo(frame);
+  strip->LoadStripPictures(true, DrawProgramIcon(32));
+  RecordingNotices notices;
+  WindowTransferHost host;
+  strip->SetLogSaving(link, notices, host, folder.Path().string(),
+                      [] { return BoxClock{2024, 2, 3, 9, 5, 7}; });
+  strip->EnableLogButton(true);
+
+  wxWindow* button = strip->FindWindow(CInfo::kIdLogButton);
+  wxCommandEvent click(wxEVT_BUTTON, CInfo::kIdLogButton);
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
+  EXPECT_FALSE(host.Running());
+  EXPECT_TRUE(frame->IsEnabled());
+
+  const auto path = folder.Path() / "LOG_20240203_090507.txt";
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text, "Logs saved into " + path.string());
+  EXPECT_EQ(static_cast<wxStaticText*>(strip->FindWindow(CInfo::kIdText))->GetLabelText(),
+            "Uploading file 2/2...");
+  const auto* bar = static_cast<wxGauge*>(strip->FindWindow(CInfo::kIdProgress));
+  EXPECT_TRUE(bar->IsShown());
+  EXPECT_EQ(bar->GetValue(), bar->GetRange());
+  box.Stop();
+  const auto& files = box.Box().Storage().files;
+  const std::vector<uint8_t>& older = files.at("/logFile.0");
+  const std::vector<uint8_t>& newer = files.at("/logFile");
+  EXPECT_EQ(FileText(path),
+            std::string(older.begin(), older.end()) + std::string(newer.begin(), newer.end()));
+  EXPECT_EQ(TranscriptCodes(folder.Path() / "transcript.txt"),
+            (std::vector<std::string>{"10", "A0", "A0", "A0", "A0", "A0", "A0"}));
+  delete frame;
+}
+
+}  // namespace
