@@ -16,6 +16,7 @@ void TerminalStrip::ShowStatusMessage(const std::string& text, int32_t, bool) {
   }
   Finish();
   m_strLastText = text;
+  m_nLastTenth = -1;  // a new text starts a new transfer
   m_out << text << std::endl;
 }
 

@@ -80,8 +80,10 @@ TEST(CliLogsTest, SavesBothLogsIntoOneFileAndPrintsItsPath) {
   EXPECT_EQ(r.out, files[0].string() + "\n");
   EXPECT_EQ(files[0].filename().string().size(), std::string("LOG_20240203_090507.txt").size());
   EXPECT_EQ(FileText(files[0]), kBoxLogs);
-  // Not on a terminal: the texts of the strip as plain lines, no progress.
-  EXPECT_EQ(r.err, "Uploading file 1/2...\nUploading file 2/2...\n");
+  // Not on a terminal: the texts of the strip and the progress as plain lines.
+  EXPECT_EQ(r.err,
+            "Uploading file 1/2...\n100% (104 of 104 bytes)\n"
+            "Uploading file 2/2...\n100% (112 of 112 bytes)\n");
 }
 
 TEST(CliLogsTest, JsonTellsWhatWasCopied) {

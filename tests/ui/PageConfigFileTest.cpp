@@ -63,13 +63,15 @@ TEST_F(PageConfigFileTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
   EXPECT_EQ(Text(kLcnEdit), "321");
   EXPECT_EQ(NewLines(), Codes{});
 
-  // The loaded record goes out on the next tick and, on this model, restarts the box.
+  // The loaded record goes out on the next tick with the logo step, which on this model runs
+  // through the box's shell and restarts it; the cycle's own restart then meets silence.
   Tick();
   const std::vector<std::string> lines = NewLines();
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 321);
   EXPECT_EQ(lines[1], "70");
-  EXPECT_EQ(lines[2], "20");
+  EXPECT_EQ(lines[2].substr(0, 2), "80");
+  EXPECT_EQ(lines[8], "20");
 }
 
 TEST_F(PageConfigFileTest, CancelledDialogSavesAndSendsNothing) {

@@ -98,7 +98,8 @@ TEST_F(ServiceButtonsTest, FirmwareReloadOnlyRaisesTheRequest) {
   ClearFirmwareReloadRequest();
 }
 
-// The next tick writes, with the logo named in the logo list, and reads back.
+// The next tick writes, with the logo named in the logo list, reads back and runs the logo
+// step: with no such file in the logos folder, the prelude alone.
 TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   m_page->SetText(kLogoList, "FACTORY.dg1");
   Click(kFactoryDefaultButton);
@@ -107,9 +108,10 @@ TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   EXPECT_TRUE(NewLines().empty());
   Tick();
   const std::vector<std::string> lines = NewLines();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(Written(lines[0]).LogoName, "FACTORY.dg1");
   EXPECT_EQ(lines[1], "70");
+  EXPECT_EQ(lines[2], "90");
   EXPECT_FALSE(m_page->m_bLogoPending);
 }
 
