@@ -14,6 +14,7 @@
 #include "app/WindowTransferHost.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
+#include "service/FirmwareReload.h"
 #include "service/Md5.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
@@ -107,6 +108,37 @@ TEST_F(UpgradeWindowTest, NewerImageIsWrittenTheBoxRestartsAndTheNextConnectionS
   EXPECT_EQ(StripText(), "Hardware connected");
   EXPECT_NE(m_window->GetTitle().Find("(13.3)"), wxNOT_FOUND) << m_window->GetTitle();
   EXPECT_EQ(Sent("B0 00 F0 02"), 1u);
+}
+
+// "Firm. Reload" on the page: the link watch ends the connection with the final write, and
+// the next attempt writes the newest image although the box already runs it.
+TEST_F(UpgradeWindowTest, ReloadRequestReconnectsAndRewritesTheSameRelease) {
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 13;
+  StartBox(options);
+  AddImage("PX-47", "13", 1000);
+  OpenWindow();
+  Connect();
+  ASSERT_TRUE(m_window->Page().IsShown());
+  EXPECT_EQ(Sent("B0 00 F0 02"), 0u);
+  const size_t writes = Sent("20");
+
+  RequestFirmwareReload();
+  m_window->HandleTimer(CLumoxIfaceDlg::kLinkWatchTimer);
+  EXPECT_FALSE(m_window->Page().m_bPageActive);
+  EXPECT_EQ(m_program.link.m_hPort, nullptr);
+  EXPECT_TRUE(m_window->Timer(CLumoxIfaceDlg::kConnectTimer).IsRunning());
+  const auto codes = TranscriptCodes(TranscriptPath());
+  ASSERT_GE(codes.size(), 2u);
+  EXPECT_EQ(codes[codes.size() - 2], "50");  // the final pass
+  EXPECT_EQ(codes.back(), "70");
+
+  Connect();
+  EXPECT_FALSE(FirmwareReloadRequested());
+  EXPECT_EQ(Sent("B0 00 F0 02"), 1u);
+  EXPECT_EQ(Sent("20"), writes + 1);
+  EXPECT_EQ(m_window->m_nRestartWait, 19);
 }
 
 // Events a thread posts while the transfer runs on the interface thread: each one that is
