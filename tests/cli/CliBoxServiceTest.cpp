@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CliPrograms.h"
 #include "cli/TerminalStrip.h"
-#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -18,16 +18,6 @@ constexpr const char* kBoxLogs =
     "2026-12-14 17:42:10 usb storage mounted\n"
     "2026-12-15 08:00:01 boot\n2026-12-15 08:00:02 modulator locked 474000 kHz\n"
     "2026-12-15 08:00:03 hdmi input 1080p50\n";
-
-CommandResult Cli(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-cli"));
-  return RunCommand(args);
-}
-
-std::vector<std::string> Sim(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-boxsim"));
-  return args;
-}
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -149,8 +149,8 @@ TEST(CliConfigPutTest, AFileOfTheSameModelIsWrittenOneOfAnotherModelIsRefused) {
 TEST(CliConfigGetTest, RecordOverFiveHundredBytesIsNotSaved) {
   TempFolder folder;
   BackgroundProcess box({BinaryPath("velmora-boxsim"), "--model", "134"});
-  std::vector<std::string> set = {BinaryPath("velmora-cli"), "--port", box.FirstLine(), "config",
-                                  "set", "ScheduleCount=10"};
+  std::vector<std::string> set = {
+      BinaryPath("velmora-cli"), "--port", box.FirstLine(), "config", "set", "ScheduleCount=10"};
   for (int i = 0; i < 10; ++i) {
     set.push_back("Schedule[" + std::to_string(i) + "].FileName=" + std::string(24, 'x'));
   }

@@ -2,20 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CliPrograms.h"
 #include "platform/SerialPort.h"
-#include "support/ChildProcess.h"
 
 namespace {
-
-CommandResult Cli(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-cli"));
-  return RunCommand(args);
-}
-
-std::vector<std::string> Sim(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-boxsim"));
-  return args;
-}
 
 TEST(CliIdentifyTest, PrintsTheVersionsOfTheBoxOnThePort) {
   BackgroundProcess box(Sim({"--model", "142", "--fw", "12", "--hw", "3"}));

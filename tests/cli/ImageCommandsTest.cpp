@@ -2,30 +2,12 @@
 
 #include <fstream>
 
+#include "CliPrograms.h"
 #include "service/Md5.h"
-#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
-
-CommandResult Cli(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-cli"));
-  return RunCommand(args);
-}
-
-std::vector<std::string> Sim(std::vector<std::string> args) {
-  args.insert(args.begin(), BinaryPath("velmora-boxsim"));
-  return args;
-}
-
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -63,7 +45,7 @@ TEST_F(CliUpgradeTest, WritesBacksUpWaitsForTheRestartAndPrintsBothVersions) {
       std::distance(std::filesystem::directory_iterator(m_folder.Path() / "config" / "backup"),
                     std::filesystem::directory_iterator());
   EXPECT_EQ(backups, 1);
-  const auto sent = Lines(Transcript());
+  const auto sent = ReadTranscript(Transcript());
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "B0 00 F0 02"), 1);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "20"), 1);
 }
@@ -81,7 +63,7 @@ TEST_F(CliUpgradeTest, NothingNewerWritesNothingUnlessForced) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(Has(r.out, "upgrade to release  12")) << r.out;
   // The forced round restarted the box; the next round must not write again.
-  const auto sent = Lines(Transcript());
+  const auto sent = ReadTranscript(Transcript());
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "B0 00 F0 02"), 1);
 }
 
@@ -111,7 +93,7 @@ TEST_F(CliUpgradeTest, LogoUploadSendsTheFileIntoTheLogoArea) {
   BackgroundProcess box(Sim({"--model", "134", "--transcript", Transcript()}));
   CommandResult r = Cli({"--port", box.FirstLine(), "logo", "upload", logo.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const auto sent = Lines(Transcript());
+  const auto sent = ReadTranscript(Transcript());
   ASSERT_EQ(sent.size(), 6u);
   EXPECT_EQ(sent[1], "90");
   EXPECT_EQ(sent[2], "B0 00 EE 02");

@@ -10,6 +10,7 @@
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -33,14 +34,7 @@ class ApplyCycleTest : public testing::Test {
     m_seen = m_box->RequestCount();
     m_codes.clear();
   }
-  std::vector<std::string> Requests() {
-    std::ifstream in(m_folder.Path() / "t.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Requests() { return ReadTranscript(m_folder.Path() / "t.txt"); }
   // Codes received since the last call.
   std::vector<std::string> NewCodes() {
     const auto lines = Requests();

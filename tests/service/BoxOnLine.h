@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 // Counts what a transfer asks of its host, and checks the order of the asking.
 class CountingHost : public TransferHost {
@@ -38,16 +38,16 @@ class BoxOnLine {
  public:
   void Connect(SimOptions options) {
     std::filesystem::create_directories(folder.Path() / "firmware");
-    options.transcriptPath = (folder.Path() / "transcript.txt").string();
+    options.transcriptPath = TranscriptPath().string();
     box = std::make_unique<BoxModel>(options, clock);
     link.m_hPort = std::make_unique<SimPort>(*box, clock);
     link.SetStatusStrip(&strip);
     Identify(link, identity);
-    m_taken = Transcript().size();
+    m_taken = ReadTranscript(TranscriptPath()).size();
   }
   // The requests since Connect (or the last call), as "B0 05 ..." lines.
   std::vector<std::string> NewRequests() {
-    const auto lines = Transcript();
+    const auto lines = ReadTranscript(TranscriptPath());
     std::vector<std::string> fresh(lines.begin() + static_cast<std::ptrdiff_t>(m_taken),
                                    lines.end());
     m_taken = lines.size();
@@ -84,14 +84,7 @@ class BoxOnLine {
   CountingHost host;
 
  private:
-  std::vector<std::string> Transcript() const {
-    std::ifstream in(folder.Path() / "transcript.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::filesystem::path TranscriptPath() const { return folder.Path() / "transcript.txt"; }
   size_t m_taken = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ class BoxModelTest : public ::testing::Test {
     return {link.m_abReply.begin(), link.m_abReply.begin() + link.m_nReplyLen};
   }
   std::vector<std::string> Transcript() const {
-    std::ifstream in(folder.Path() / "transcript.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
+    return ReadTranscript(folder.Path() / "transcript.txt");
   }
   static SimOptions Model(uint8_t code, uint8_t firmware = 10, uint8_t hardware = 2) {
     SimOptions options;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Transcript.h"
+#include "support/Transcript.h"
 #include "app/ProgramIcon.h"
 #include "app/WindowTransferHost.h"
 #include "link/CXmit.h"

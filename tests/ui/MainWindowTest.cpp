@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Transcript.h"
+#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"

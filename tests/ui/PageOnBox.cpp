@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "Transcript.h"
+#include "support/Transcript.h"
 #include "config/ConfigRecord.h"
 #include "service/DialogUnits.h"
 

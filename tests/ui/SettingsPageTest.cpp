@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Transcript.h"
+#include "support/Transcript.h"
 #include "config/CSetting.h"
 #include "config/ConfigRecord.h"
 #include "config/FactoryConfig.h"

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <thread>
 
-#include "Transcript.h"
+#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
 #include "config/CSetting.h"

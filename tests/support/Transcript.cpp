@@ -1,4 +1,4 @@
-#include "Transcript.h"
+#include "support/Transcript.h"
 
 #include <fstream>
 
