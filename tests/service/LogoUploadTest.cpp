@@ -105,17 +105,10 @@ TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThe
   folder.WriteFile("logos/sub/inner.dg1", "inner");
   std::filesystem::create_symlink(outside, folder.Path() / "logos" / "link.dg1");
   std::filesystem::create_directories(folder.Path() / "logos" / "folder.dg1");
-  const char* names[] = {"",
-                         "missing.dg1",
-                         "../secret.dg1",
-                         "sub/inner.dg1",
-                         "..",
-                         "link.dg1",
-                         "folder.dg1",
-                         "..\\secret.dg1",
-                         (folder.Path() / "secret.dg1").c_str()};
+  const std::string names[] = {"",         "missing.dg1", "../secret.dg1",  "sub/inner.dg1", "..",
+                               "link.dg1", "folder.dg1",  "..\\secret.dg1", outside.string()};
   Start(134);
-  for (const char* name : names) {
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(Upload(name));
     EXPECT_EQ(NewRequests(), (Lines{"90"}));
