@@ -21,7 +21,9 @@ cmake --build build-win -j"$(nproc)"
 
 # A prefix of its own, without the .NET and HTML engines wine would offer to download; wine
 # needs no display for console programs.
+# wine reads the command line's bytes in the locale's character set.
 export WINEPREFIX="$root/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
 unset DISPLAY
 work=$(mktemp -d)
 boxes=""
@@ -108,16 +110,24 @@ session() {
   grep -q '"Lcn": 77' "$work/readback.json" || fail "Lcn 77 was not read back"
   cat "$work/readback.json"
   "$@" --port "$port" status
+  # A file name with letters from several scripts, given on the command line.
+  (cd "$work/$side" && "$@" --port "$port" config get -o "$config_name" >/dev/null)
 }
+config_name="Réglages-Łódź-日本.itc"
+mkdir "$work/linux" "$work/wine"
+side=linux
 start_box --transcript "$work/linux.transcript"
-session "$box_pty" build/bin/velmora-cli >"$work/linux.out"
+session "$box_pty" "$root/build/bin/velmora-cli" >"$work/linux.out"
 kill "$box_pid"
 start_box --transcript "$work/wine.transcript"
+side=wine
 link_com 9 "$box_pty"
-session COM9 wine build-win/bin/velmora-cli.exe >"$work/wine.out"
+session COM9 wine "$root/build-win/bin/velmora-cli.exe" >"$work/wine.out"
 kill "$box_pid"
 cmp "$work/linux.transcript" "$work/wine.transcript" || fail "the box saw other bytes under wine"
 [ -s "$work/linux.transcript" ] || fail "the box saw nothing"
+[ "$(ls "$work/wine")" = "$config_name" ] || fail "saved as '$(ls "$work/wine")', not '$config_name'"
+cmp "$work/linux/$config_name" "$work/wine/$config_name" || fail "the saved records differ"
 # Windows ends lines with CR LF; the texts must match otherwise, except the port's name and
 # the box's clock, which moved on between the runs.
 tr -d '\r' <"$work/wine.out" | sed "s|COM9|PORT|g; /^clock /d" >"$work/wine.txt"

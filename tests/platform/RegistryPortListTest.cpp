@@ -68,6 +68,15 @@ TEST_F(RegistryPortListTest, ValuesTooLongForTheBuffersArePassedOver) {
   EXPECT_EQ(ports, (std::vector<std::string>{"COM3", "COM6"}));
 }
 
+TEST_F(RegistryPortListTest, NamesAndPortsOutsideAsciiArriveAsUtf8) {
+  SetString(L"\\Device\\USBSER\u00C9\u65E5", L"COM\U0001F4FA");
+  const auto map = Read();
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->size(), 1u);
+  EXPECT_EQ(map->front().deviceName, "\\Device\\USBSER\xC3\x89\xE6\x97\xA5");
+  EXPECT_EQ(map->front().portName, "COM\xF0\x9F\x93\xBA");
+}
+
 TEST_F(RegistryPortListTest, PortNamesAreTakenUpToTheirNull) {
   const wchar_t data[] = L"COM8\0junk";
   ASSERT_EQ(RegSetValueExW(m_key, L"\\Device\\USBSER000", 0, REG_SZ,
