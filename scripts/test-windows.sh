@@ -20,8 +20,8 @@ cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
 cmake --build build-win -j"$(nproc)"
 
 # A prefix of its own, without the .NET and HTML engines wine would offer to download; wine
-# needs no display for console programs.
-# wine reads the command line's bytes in the locale's character set.
+# needs no display for console programs, and reads the command line's bytes in the locale's
+# character set.
 export WINEPREFIX="$root/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 unset DISPLAY
