@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test; window tests get a virtual display.
 # Then the Debian package is made from that build and checked without installing it, the same
 # suite runs again built with ASan and UBSan, and each fuzz target runs for a short while, so a
-# target that no longer builds or crashes at once fails too.
+# target that no longer builds or crashes at once fails too. Last, the window-free programs are
+# built for Windows and tested under wine (scripts/test-windows.sh).
 # -noreset: otherwise the display resets whenever its last client leaves, and a window test
 # starting in parallel at that moment cannot connect.
 set -eu
@@ -12,3 +13,4 @@ cd "$(dirname "$0")/.."
 ./scripts/check-package.sh build
 ./scripts/test-sanitizers.sh
 ./scripts/fuzz.sh 15
+./scripts/test-windows.sh

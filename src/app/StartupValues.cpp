@@ -6,16 +6,19 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/Utf8Path.h"
+
 namespace {
 
 // A marker counts when it can be opened for reading; its content does not matter.
 bool MarkerPresent(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(PathFromUtf8(path));
   return in.is_open();
 }
 
 std::string WithoutTrailingSeparator(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') {
+  while (folder.size() > 1 &&
+         (folder.back() == '/' || folder.back() == std::filesystem::path::preferred_separator)) {
     folder.pop_back();
   }
   return folder;
@@ -24,14 +27,14 @@ std::string WithoutTrailingSeparator(std::string folder) {
 // The user's data folder of the XDG rules; empty when neither variable gives one.
 std::filesystem::path UserDataFolder(const std::map<std::string, std::string>& env) {
   const auto xdg = env.find("XDG_DATA_HOME");
-  if (xdg != env.end() && std::filesystem::path(xdg->second).is_absolute()) {
-    return xdg->second;
+  if (xdg != env.end() && PathFromUtf8(xdg->second).is_absolute()) {
+    return PathFromUtf8(xdg->second);
   }
   const auto home = env.find("HOME");
   if (home == env.end() || home->second.empty()) {
     return {};
   }
-  return std::filesystem::path(home->second) / ".local/share";
+  return PathFromUtf8(home->second) / ".local" / "share";
 }
 
 bool MakeDataFolder(const std::filesystem::path& folder, std::string& error) {
@@ -39,7 +42,7 @@ bool MakeDataFolder(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder / sub, ec);
     if (ec) {
-      error = "cannot create the folder " + (folder / sub).string() + ": " + ec.message();
+      error = "cannot create the folder " + PathToUtf8(folder / sub) + ": " + ec.message();
       return false;
     }
   }
@@ -51,7 +54,7 @@ bool MakeDataFolder(const std::filesystem::path& folder, std::string& error) {
 std::string CurrentStartFolder() {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
-  return error ? std::string(".") : current.string();
+  return error ? std::string(".") : PathToUtf8(current);
 }
 
 int LanguageFromPrefLine(const std::string& firstLine) {
@@ -74,7 +77,7 @@ StartupValues LoadStartupValues(const std::string& startFolder,
   values.LogFolder = desktopFolder ? *desktopFolder : values.StartFolder;
   values.ManufacturerMode = MarkerPresent(values.FirmwareFolder + "manufacturer.txt");
   values.AdvancedMode = MarkerPresent(values.FirmwareFolder + "advanced.txt");
-  std::ifstream pref(values.StartFolder + "/pref.txt");
+  std::ifstream pref(PathFromUtf8(values.StartFolder + "/pref.txt"));
   std::string firstLine;
   if (pref.is_open() && std::getline(pref, firstLine)) {
     values.LanguageIndex = LanguageFromPrefLine(firstLine);
@@ -89,14 +92,14 @@ bool ChooseStartFolder(const std::optional<std::string>& folderOption,
   std::error_code ec;
   if (folderOption) {
     // Not made when missing: a mistyped name would leave a stray empty folder behind.
-    if (!std::filesystem::is_directory(*folderOption, ec)) {
+    if (!std::filesystem::is_directory(PathFromUtf8(*folderOption), ec)) {
       error = "--folder " + *folderOption + ": no such folder";
       return false;
     }
     folder = WithoutTrailingSeparator(*folderOption);
     return true;
   }
-  if (std::filesystem::is_directory(std::filesystem::path(currentFolder) / "firmware", ec)) {
+  if (std::filesystem::is_directory(PathFromUtf8(currentFolder) / "firmware", ec)) {
     folder = currentFolder;
     return true;
   }
@@ -110,7 +113,7 @@ bool ChooseStartFolder(const std::optional<std::string>& folderOption,
   if (!MakeDataFolder(data / "velmora", error)) {
     return false;
   }
-  folder = (data / "velmora").string();
+  folder = PathToUtf8(data / "velmora");
   return true;
 }
 

@@ -10,12 +10,13 @@
 #include "config/ConfigFileName.h"
 #include "config/ConfigRecord.h"
 #include "config/WriteCorrections.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
 // Reads a configuration file; the record buffer of a file holds kMaxConfigFileBytes.
 int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) {
     PrintError("cannot read " + path);
     return kExitUsage;
@@ -69,7 +70,7 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
                " a configuration file may hold; nothing was written");
     return kExitFailed;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(record.data()),
             static_cast<std::streamsize>(record.size()));
   if (!out) {

@@ -9,6 +9,7 @@
 #include "config/StatusRecord.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "platform/Utf8Path.h"
 #include "service/FileListing.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
@@ -110,14 +111,14 @@ int RunClockSetCommand(CliContext& context, const std::string& when) {
 }
 
 int RunFirmwareListCommand(const std::string& folder) {
-  const auto names = ListFilesWithExtension(folder, ".bin");
+  const auto names = ListFilesWithExtension(PathFromUtf8(folder), ".bin");
   if (names.empty()) {
     std::cout << "no image files in " << folder << std::endl;
     return kExitDone;
   }
   for (const auto& fileName : names) {
     const FirmwareImageName name = ParseFirmwareImageName(fileName);
-    const std::string digest = Md5OfFile(std::filesystem::path(folder) / fileName);
+    const std::string digest = Md5OfFile(PathFromUtf8(folder) / PathFromUtf8(fileName));
     std::string expected = name.digest;
     for (char& c : expected) {
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

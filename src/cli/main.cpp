@@ -13,6 +13,7 @@
 #include "cli/PortsCommand.h"
 #include "cli/ScheduleCommands.h"
 #include "cli/ServiceCommands.h"
+#include "platform/ProgramArguments.h"
 
 namespace {
 
@@ -167,8 +168,13 @@ int main(int argc, char** argv) {
   app.add_option("--folder", commands.context.startFolder,
                  "the folder holding firmware/, logos/ and config/");
   commands.Add(app);
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const auto& argument : arguments) {
+    pointers.push_back(argument.c_str());
+  }
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::ParseError& e) {
     // Help and version end with 0 and their text; a real parse error with the usage code.
     return app.exit(e) == 0 ? kExitDone : kExitUsage;

@@ -6,6 +6,7 @@
 #include "config/PageControlIds.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
+#include "platform/Utf8Path.h"
 #include "service/Notices.h"
 #include "service/StatusStrip.h"
 
@@ -26,7 +27,7 @@ void SettingsSession::RefuseFile(const std::string& text) {
 // connected model's layout exactly (a file of another model under the same extension), is
 // refused before anything reaches the page or the box.
 void SettingsSession::LoadConfigFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) {
     RefuseFile(kConfigReadErrorText);
     return;
@@ -60,7 +61,7 @@ void SettingsSession::SaveConfigFile(const std::string& path) {
     RefuseFile(kConfigNotSavedText);
     return;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(record.data()),
             static_cast<std::streamsize>(record.size()));
   out.close();

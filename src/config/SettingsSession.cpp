@@ -10,6 +10,7 @@
 #include "config/PageLayout.h"
 #include "config/PageWindow.h"
 #include "link/Identify.h"
+#include "platform/Utf8Path.h"
 #include "service/FileListing.h"
 #include "service/TransferHost.h"
 
@@ -57,8 +58,8 @@ uint8_t SettingsSession::ModelCode() const {
 
 void SettingsSession::InitPageState() {
   ShowOperatingModeControls(m_window, m_setup.modes);
-  m_window.SetItems(kLogoList, ListFilesWithExtension(
-                                   std::filesystem::path(m_setup.startFolder) / "logos", ".dg1"));
+  m_window.SetItems(kLogoList,
+                    ListFilesWithExtension(PathFromUtf8(m_setup.startFolder) / "logos", ".dg1"));
   for (int id = kFirstWeekdayBox; id <= kLastWeekdayBox; ++id) {
     m_window.SetChecked(id, true);
   }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/XdgDesktopFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {

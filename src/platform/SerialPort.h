@@ -26,11 +26,12 @@ enum class PortOpenError { None, Missing, Permission, Busy, NotATerminal, Other 
 struct PortOpenResult {
   std::unique_ptr<SerialPort> port;  // null unless error is None
   PortOpenError error = PortOpenError::None;
-  int systemError = 0;  // errno of the failing call
+  int systemError = 0;  // errno, or GetLastError on Windows, of the failing call
 };
 
 // Opens path for exclusive use at 115200 baud, 8 data bits, no parity, one stop bit, raw.
-// A port held by another program (lock or exclusive mode) gives Busy.
+// A port held by another program (lock or exclusive mode) gives Busy. On Windows path is a
+// port name (COM5) or a device path (\\.\COM5).
 PortOpenResult OpenSerialPort(const std::string& path);
 
 // A short reason for the user, e.g. "busy (held by another program)".

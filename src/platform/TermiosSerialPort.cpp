@@ -7,16 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 
 #include "platform/SerialPort.h"
 
 namespace {
 
 constexpr int kReadWaitMs = 1;
-constexpr int64_t kBaudRate = 115200;
-constexpr int64_t kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
-constexpr int64_t kWriteGraceMs = 1000;
 
 class TermiosSerialPort : public SerialPort {
  public:
@@ -149,27 +145,4 @@ PortOpenResult OpenSerialPort(const std::string& path) {
   PortOpenResult result;
   result.port = std::make_unique<TermiosSerialPort>(fd);
   return result;
-}
-
-int64_t WriteTimeLimitMs(size_t n) {
-  const auto bits = static_cast<int64_t>(n) * kBitsPerByte;
-  return (bits * 1000 + kBaudRate - 1) / kBaudRate + kWriteGraceMs;
-}
-
-std::string DescribePortOpenError(PortOpenError error, int systemError) {
-  switch (error) {
-    case PortOpenError::None:
-      return "available";
-    case PortOpenError::Missing:
-      return "no such device";
-    case PortOpenError::Permission:
-      return "permission denied (the user must be in the dialout group)";
-    case PortOpenError::Busy:
-      return "busy (held by another program)";
-    case PortOpenError::NotATerminal:
-      return "not a serial port";
-    case PortOpenError::Other:
-      break;
-  }
-  return std::string("cannot open: ") + std::strerror(systemError);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Utf8Path.h"
+
 namespace {
 
 bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
@@ -22,7 +24,7 @@ std::vector<std::string> ListFilesWithExtension(const std::filesystem::path& fol
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    std::string name = it->path().filename().string();
+    std::string name = PathToUtf8(it->path().filename());
     std::error_code typeError;
     if (it->is_regular_file(typeError) && EndsWithIgnoringCase(name, extension)) {
       names.push_back(std::move(name));

@@ -22,7 +22,10 @@ class StartFolderTest : public testing::Test {
     m_error.clear();
     return ChooseStartFolder(option, current, env, m_folder, m_error);
   }
-  std::string At(const std::string& relative) const { return (m_temp.Path() / relative).string(); }
+  // With the system's own separators, as the rule builds its folders.
+  std::string At(const std::string& relative) const {
+    return (m_temp.Path() / relative).make_preferred().string();
+  }
 
   TempFolder m_temp;
   std::string m_folder;

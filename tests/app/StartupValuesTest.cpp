@@ -31,20 +31,12 @@ TEST(StartupValuesTest, FoldersAreTakenFromTheStartFolder) {
             "/home/u/Desktop");
 }
 
-TEST(StartupValuesTest, StartFolderIsTheCurrentOneAndDotWhenThatWasRemoved) {
+TEST(StartupValuesTest, StartFolderIsTheCurrentOne) {
   const std::filesystem::path before = std::filesystem::current_path();
   {
     TempFolder start;
     std::filesystem::current_path(start.Path());
     EXPECT_EQ(CurrentStartFolder(), start.Path().string());
-    const std::filesystem::path gone = start.Path() / "gone";
-    std::filesystem::create_directory(gone);
-    std::filesystem::current_path(gone);
-    std::filesystem::remove(gone);
-    EXPECT_EQ(CurrentStartFolder(), ".");
-    const StartupValues v = LoadStartupValues(CurrentStartFolder(), std::nullopt);
-    EXPECT_EQ(v.FirmwareFolder, "./firmware/");
-    EXPECT_FALSE(v.ManufacturerMode);
   }
   std::filesystem::current_path(before);
 }

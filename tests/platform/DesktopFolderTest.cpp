@@ -1,4 +1,4 @@
-#include "platform/DesktopFolder.h"
+#include "platform/XdgDesktopFolder.h"
 
 #include <gtest/gtest.h>
 

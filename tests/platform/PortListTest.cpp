@@ -1,9 +1,10 @@
-#include "platform/PortList.h"
+#include "platform/SysfsPortList.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/PortList.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ TEST_F(PortListTest, KeepsOnlyUsbSerialClassPortsInNameOrder) {
 }
 
 TEST_F(PortListTest, MissingFolderGivesNoPorts) {
-  EXPECT_TRUE(ListUsbSerialPorts((sys.Path() / "absent").string()).empty());
+  EXPECT_TRUE(ListUsbSerialPorts((sys.Path() / "absent").string(), "/dev").empty());
 }
 
 TEST(CandidatePortsTest, ExplicitPortsReplaceDiscovery) {
