@@ -10,6 +10,7 @@
 #include "app/ModelTables.h"
 #include "app/StartupValues.h"
 #include "cli/TerminalStrip.h"
+#include "platform/Utf8Path.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"
 #include "service/LogoUpload.h"
@@ -96,7 +97,7 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
 }
 
 int RunLogoUploadCommand(CliContext& context, const std::string& file) {
-  const std::filesystem::path path(file);
+  const std::filesystem::path path = PathFromUtf8(file);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     PrintError("no logo file " + file);

@@ -8,6 +8,7 @@
 #include "config/ConfigExchange.h"
 #include "config/ConfigFileName.h"
 #include "config/DeviceConfig.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string WriteBackup(CXmit& link, const std::string& path) {
     return "the configuration is too long for a configuration file";
   }
   std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::filesystem::create_directories(PathFromUtf8(path).parent_path(), error);
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(record.data()),
             static_cast<std::streamsize>(record.size()));
   out.close();

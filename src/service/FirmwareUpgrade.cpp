@@ -5,6 +5,7 @@
 #include "lang/Labels.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "platform/Utf8Path.h"
 #include "service/ConfigBackup.h"
 #include "service/FirmwareImage.h"
 #include "service/FirmwareReload.h"
@@ -139,8 +140,8 @@ UpgradeResult UpgradeFirmware(TransferContext& context) {
   UpgradeResult result;
   ConfigBackup backup(context);
   bool restartNeeded = UpdateHardwareImage(context, backup) != 0;
-  const FirmwareImage image = SelectFirmwareImage(context.firmwareFolder, context.modelName,
-                                                  context.notices, context.strip);
+  const FirmwareImage image = SelectFirmwareImage(
+      PathFromUtf8(context.firmwareFolder), context.modelName, context.notices, context.strip);
   const bool wanted = image.release > context.box.FirmwareVersion || FirmwareReloadRequested();
   bool ok = true;
   if (image.release != 0 && wanted) {

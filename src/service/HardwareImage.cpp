@@ -4,6 +4,7 @@
 
 #include "lang/Labels.h"
 #include "link/BoxCommands.h"
+#include "platform/Utf8Path.h"
 #include "service/FirmwareImage.h"
 #include "service/PieceTransfer.h"
 #include "service/TransferScope.h"
@@ -47,8 +48,8 @@ int UpdateHardwareImage(TransferContext& context, ConfigBackup& backup) {
   if (box.ModelCode == kModelWithoutHardwareStep) {
     return 0;
   }
-  FirmwareImage image = SelectFirmwareImage(context.firmwareFolder, context.hardwareFamily,
-                                            context.notices, context.strip);
+  FirmwareImage image = SelectFirmwareImage(PathFromUtf8(context.firmwareFolder),
+                                            context.hardwareFamily, context.notices, context.strip);
   const bool newer = image.release > box.HardwareVersion || box.HardwareVersion == kAnyImageIsNewer;
   if (image.release == 0 || !newer) {
     return 0;

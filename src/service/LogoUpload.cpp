@@ -7,6 +7,7 @@
 
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "platform/Utf8Path.h"
 #include "service/PieceTransfer.h"
 #include "service/TransferScope.h"
 
@@ -37,7 +38,7 @@ bool UploadThroughShell(const LogoStep& step) {
   RunShellCommand(step.link, "mount /dev/mmcblk0p1 /mnt");
   const auto path = LogoFilePath(step.logosFolder, step.logoName);
   const bool written =
-      PutBoxFile(step.link, path ? path->string() : std::string(), kRemoteLogo, step.host);
+      PutBoxFile(step.link, path ? PathToUtf8(*path) : std::string(), kRemoteLogo, step.host);
   RunShellCommand(step.link, "umount /mnt");
   RunShellCommand(step.link, "sync");
   step.link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
@@ -75,7 +76,7 @@ std::optional<std::filesystem::path> LogoFilePath(const std::string& logosFolder
       logoName.find('\\') != std::string::npos || logoName.find("..") != std::string::npos) {
     return std::nullopt;
   }
-  const std::filesystem::path path = std::filesystem::path(logosFolder) / logoName;
+  const std::filesystem::path path = PathFromUtf8(logosFolder) / PathFromUtf8(logoName);
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
     return std::nullopt;

@@ -170,7 +170,7 @@ TEST_F(BoxLogsTest, NoLogOnTheBoxSavesNothingAndLeavesNoFile) {
   EXPECT_EQ(BoxLogSaveText(save), "No logs saved: neither log file could be read from the box");
   EXPECT_TRUE(Messages().empty());
 
-  std::ofstream(save.path) << "earlier\n";
+  std::ofstream(save.path, std::ios::binary) << "earlier\n";
   Copy();
   EXPECT_EQ(FileText(save.path), "earlier\n");
 }

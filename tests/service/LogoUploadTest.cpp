@@ -103,12 +103,18 @@ TEST_F(LogoUploadTest, RefusedRemoteOpenSendsNothingMore) {
 TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThePrelude) {
   const auto outside = folder.WriteFile("secret.dg1", "not a logo");
   folder.WriteFile("logos/sub/inner.dg1", "inner");
-  std::filesystem::create_symlink(outside, folder.Path() / "logos" / "link.dg1");
+  // A link needs rights that a Windows user may not have; without one there is no link
+  // to refuse, and the case is left out.
+  std::error_code linkError;
+  std::filesystem::create_symlink(outside, folder.Path() / "logos" / "link.dg1", linkError);
   std::filesystem::create_directories(folder.Path() / "logos" / "folder.dg1");
   const std::string names[] = {"",         "missing.dg1", "../secret.dg1",  "sub/inner.dg1", "..",
                                "link.dg1", "folder.dg1",  "..\\secret.dg1", outside.string()};
   Start(134);
   for (const std::string& name : names) {
+    if (name == "link.dg1" && linkError) {
+      continue;
+    }
     SCOPED_TRACE(name);
     EXPECT_FALSE(Upload(name));
     EXPECT_EQ(NewRequests(), (Lines{"90"}));
