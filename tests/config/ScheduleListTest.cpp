@@ -1,9 +1,6 @@
 // The schedule editor's rules on the page, driven by control id against a simulated box.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "ControlBoard.h"
 #include "config/ConfigExchange.h"
 #include "config/ConfigRecord.h"
@@ -14,6 +11,7 @@
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -100,11 +98,7 @@ class ScheduleListTest : public testing::Test {
     return texts;
   }
   std::vector<std::string> NewLines() {
-    std::ifstream in(m_folder.Path() / "t.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
+    const std::vector<std::string> lines = ReadTranscript(m_folder.Path() / "t.txt");
     std::vector<std::string> fresh(lines.begin() + static_cast<long>(m_nSeen), lines.end());
     m_nSeen = lines.size();
     return fresh;
@@ -115,11 +109,7 @@ class ScheduleListTest : public testing::Test {
     }
   }
   DeviceConfig Written(const std::string& line) const {
-    std::istringstream in(line.substr(2));
-    std::vector<uint8_t> bytes;
-    for (unsigned byte = 0; in >> std::hex >> byte;) {
-      bytes.push_back(static_cast<uint8_t>(byte));
-    }
+    const std::vector<uint8_t> bytes = TranscriptPayload(line);
     DeviceConfig config;
     EXPECT_TRUE(DecodeConfigRecord(bytes.data(), bytes.size(), m_identity.ModelCode, config));
     return config;

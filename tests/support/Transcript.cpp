@@ -1,6 +1,7 @@
 #include "support/Transcript.h"
 
 #include <fstream>
+#include <sstream>
 
 std::vector<std::string> ReadTranscript(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -17,4 +18,13 @@ std::vector<std::string> TranscriptCodes(const std::filesystem::path& path) {
     codes.push_back(line.substr(0, 2));
   }
   return codes;
+}
+
+std::vector<uint8_t> TranscriptPayload(const std::string& line) {
+  std::istringstream in(line.substr(2));
+  std::vector<uint8_t> bytes;
+  for (unsigned byte = 0; in >> std::hex >> byte;) {
+    bytes.push_back(static_cast<uint8_t>(byte));
+  }
+  return bytes;
 }

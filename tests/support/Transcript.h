@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,3 +11,6 @@ std::vector<std::string> ReadTranscript(const std::filesystem::path& path);
 
 // The command codes alone, in order ("10", "50", "70").
 std::vector<std::string> TranscriptCodes(const std::filesystem::path& path);
+
+// The payload bytes of one transcript line, without its command code.
+std::vector<uint8_t> TranscriptPayload(const std::string& line);

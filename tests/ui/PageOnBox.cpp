@@ -5,11 +5,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <sstream>
-
-#include "support/Transcript.h"
 #include "config/ConfigRecord.h"
 #include "service/DialogUnits.h"
+#include "support/Transcript.h"
 
 PageOnBox::~PageOnBox() {
   delete m_frame;
@@ -82,11 +80,7 @@ std::vector<std::string> PageOnBox::NewCodes() {
 
 DeviceConfig PageOnBox::Written(const std::string& line) const {
   EXPECT_EQ(line.substr(0, 2), "50");
-  std::istringstream in(line.substr(2));
-  std::vector<uint8_t> bytes;
-  for (unsigned byte = 0; in >> std::hex >> byte;) {
-    bytes.push_back(static_cast<uint8_t>(byte));
-  }
+  const std::vector<uint8_t> bytes = TranscriptPayload(line);
   DeviceConfig config;
   EXPECT_TRUE(DecodeConfigRecord(bytes.data(), bytes.size(), m_identity.ModelCode, config));
   return config;
