@@ -348,6 +348,11 @@ std::optional<ConfigFieldValue> GetConfigField(const DeviceConfig& config, std::
   return ValueOf(config, *located->row, located->index);
 }
 
+bool IsConfigFieldCarried(std::string_view name, uint8_t modelCode) {
+  const auto located = Locate(name);
+  return located && IsCarried(*located->row, located->index, modelCode);
+}
+
 SetFieldResult SetConfigField(DeviceConfig& config, uint8_t modelCode, std::string_view name,
                               std::string_view value) {
   const auto located = Locate(name);

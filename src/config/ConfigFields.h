@@ -37,6 +37,9 @@ std::vector<ConfigFieldValue> ListConfigFields(const DeviceConfig& config, uint8
 // Any field by name, whichever model carries it; nullopt for an unknown name.
 std::optional<ConfigFieldValue> GetConfigField(const DeviceConfig& config, std::string_view name);
 
+// Whether the model's record carries the named field; false for an unknown name.
+bool IsConfigFieldCarried(std::string_view name, uint8_t modelCode);
+
 // Changes one field; on any result but kOk the configuration is unchanged.
 SetFieldResult SetConfigField(DeviceConfig& config, uint8_t modelCode, std::string_view name,
                               std::string_view value);

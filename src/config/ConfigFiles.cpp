@@ -2,8 +2,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "config/ConfigRecord.h"
 #include "config/PageControlIds.h"
+#include "config/PageExchange.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "platform/Utf8Path.h"
@@ -23,9 +23,10 @@ void SettingsSession::RefuseFile(const std::string& text) {
   m_strip.ShowStatusMessage(text, kFileTextMs, false);
 }
 
-// A file is taken only whole: one longer than a file may be, or one that does not fill the
-// connected model's layout exactly (a file of another model under the same extension), is
-// refused before anything reaches the page or the box.
+// A file is taken only when it is the connected model's whole layout with values the page
+// allows; one longer than a file may be, one of another model's layout (they share an
+// extension) or one of no layout at all is refused before anything reaches the page or the
+// box. A value outside the page's rules is taken only when the user says so.
 void SettingsSession::LoadConfigFile(const std::string& path) {
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) {
@@ -39,15 +40,37 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
     return;
   }
   DeviceConfig loaded = m_config;
-  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), ModelCode(), loaded)) {
-    RefuseFile(kConfigOtherModelText);
-    return;
+  const ConfigFileJudgement judgement = JudgeConfigFile(bytes, ModelCode(), loaded);
+  switch (judgement.verdict) {
+    case ConfigFileVerdict::kUnreadable:
+      RefuseFile(kConfigUnreadableText);
+      return;
+    case ConfigFileVerdict::kOtherModel:
+      RefuseFile(kConfigOtherModelText);
+      return;
+    case ConfigFileVerdict::kOutsidePage:
+      if (!TakeFileOutsidePage(*judgement.outside)) {
+        return;
+      }
+      break;
+    case ConfigFileVerdict::kTaken:
+      break;
   }
   m_config = loaded;
   ShowConfig();
   m_nChangeCountdown = 1;
   m_bLogoPending = true;
   m_strip.ShowStatusMessage(kConfigLoadedText, kFileTextMs, false);
+}
+
+bool SettingsSession::TakeFileOutsidePage(const ValueOutsidePage& outside) {
+  const std::string question = ReplacePlaceholder(
+      ReplacePlaceholder(kConfigOutsidePageQuestion, "%1", outside.field), "%2", outside.warning);
+  if (m_notices.AskWarningQuestion(question, kWarningCaption)) {
+    return true;
+  }
+  RefuseFile(ReplacePlaceholder(kConfigOutsidePageText, "%1", outside.field));
+  return false;
 }
 
 // The record is built before the file is opened, so a refused save leaves an existing file

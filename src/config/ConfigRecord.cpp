@@ -21,7 +21,7 @@ bool Decode(const uint8_t* bytes, size_t length, uint8_t modelCode, bool whole, 
   } else {
     TerrestrialLayout(reader, received, modelCode);
   }
-  if (!reader.Ok() || (whole && reader.Position() != length)) {
+  if (!reader.Ok() || (whole && (reader.Position() != length || reader.OptionalMissing()))) {
     return false;
   }
   if (!multiMode) {

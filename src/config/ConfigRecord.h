@@ -17,8 +17,10 @@
 // a configuration holds. Bytes after the last field the layout knows are ignored.
 bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, DeviceConfig& out);
 
-// As DecodeConfigRecord, and every byte must belong to the layout: a configuration file
-// saved from a model of another layout is refused instead of read into wrong fields.
+// As DecodeConfigRecord, and the record must be the whole layout as a write makes it: every
+// byte belongs to it and every optional field is there. The optional parts are what let a
+// file of one layout pass for one of another (a file without a schedule part reads as a
+// schedule model's with no entries), and a file is always written with all of them.
 bool DecodeWholeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode,
                              DeviceConfig& out);
 

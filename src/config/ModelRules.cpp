@@ -30,6 +30,10 @@ bool HasSchedulePart(uint8_t modelCode) {
   return modelCode != kMultiModeModel && modelCode != kModelWithoutSchedule;
 }
 
+int LevelAttenuationMaxDb(uint8_t modelCode) {
+  return UsesMultiModeLayout(modelCode) ? 29 : 15;
+}
+
 bool HasClockAndScheduleEditor(uint8_t modelCode) {
   switch (modelCode) {
     case 131:

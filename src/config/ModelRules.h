@@ -22,5 +22,13 @@ bool HasClockAndScheduleEditor(uint8_t modelCode);
 // Whether the status record carries the automatic-mode byte.
 bool HasAutoModeByte(uint8_t modelCode);
 
+// The highest level attenuation the page's track bar offers on this model, in dB.
+int LevelAttenuationMaxDb(uint8_t modelCode);
+
+// One model of each record layout: multi-mode, no schedule part, one program with the
+// schedule part, two programs.
+constexpr uint8_t kOneModelPerLayout[] = {kMultiModeModel, kModelWithoutSchedule, 131,
+                                          kTwoProgramModel};
+
 // Shows "UNDEFINED VALUE" / "ERROR" for a code outside the known ones.
 void NoticeIfUnknownModel(uint8_t modelCode, Notices& notices);

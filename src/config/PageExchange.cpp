@@ -6,42 +6,12 @@
 
 #include "config/PageControlIds.h"
 #include "config/PageControls.h"
-#include "platform/Utf16.h"
 #include "service/Notices.h"
 
 namespace {
 
 using IntField = int32_t& (*)(DeviceConfig&);
 using TextField = std::string& (*)(DeviceConfig&);
-
-struct ListEntry {
-  int id;
-  IntField field;
-};
-
-// The list indexes, in exchange order.
-const ListEntry kLists[] = {
-    {1017, [](DeviceConfig& c) -> int32_t& { return c.IpProtocol; }},
-    {1068, [](DeviceConfig& c) -> int32_t& { return c.DefaultCountry; }},
-    {1010, [](DeviceConfig& c) -> int32_t& { return c.TransmissionMode; }},
-    {1011, [](DeviceConfig& c) -> int32_t& { return c.Constellation; }},
-    {1016, [](DeviceConfig& c) -> int32_t& { return c.CableQam; }},
-    {1012, [](DeviceConfig& c) -> int32_t& { return c.Bandwidth; }},
-    {1013, [](DeviceConfig& c) -> int32_t& { return c.CodeRate; }},
-    {1014, [](DeviceConfig& c) -> int32_t& { return c.GuardInterval; }},
-    {1025, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioBitRate; }},
-    {1154, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioBitRate; }},
-    {1028, [](DeviceConfig& c) -> int32_t& { return c.VideoSource; }},
-    {1029, [](DeviceConfig& c) -> int32_t& { return c.AudioSource; }},
-    {1104, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioCodec; }},
-    {1169, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioCodec; }},
-    {1107, [](DeviceConfig& c) -> int32_t& { return c.VideoCodec; }},
-    {1031, [](DeviceConfig& c) -> int32_t& { return c.LcnType; }},
-    {1032, [](DeviceConfig& c) -> int32_t& { return c.HdmiPcmVolume; }},
-    {1097, [](DeviceConfig& c) -> int32_t& { return c.HardwareType; }},
-    {1100, [](DeviceConfig& c) -> int32_t& { return c.H264Profile; }},
-    {1140, [](DeviceConfig& c) -> int32_t& { return c.IrFrequency; }},
-};
 
 // An edit holds an integer field or, when number is null, a text field.
 struct EditEntry {
@@ -86,60 +56,12 @@ const EditEntry kEdits[] = {
     {1167, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[1].EitText; }},
 };
 
-struct RangeCheck {
-  IntField field;
-  int32_t low;
-  int32_t high;
-};
-
-// Program B's fields, the symbol rate, port, TTL, HD LCN and the indexes go unchecked.
-const RangeCheck kRanges[] = {
-    {[](DeviceConfig& c) -> int32_t& { return c.FrequencyKHz; }, 47000, 862000},
-    {[](DeviceConfig& c) -> int32_t& { return c.TsId; }, 0, 65535},
-    {[](DeviceConfig& c) -> int32_t& { return c.Version; }, 0, 31},
-    {[](DeviceConfig& c) -> int32_t& { return c.OriginalNetworkId; }, 0, 65535},
-    {[](DeviceConfig& c) -> int32_t& { return c.NetworkId; }, 0, 65535},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].ServiceId; }, 0, 65535},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].Lcn; }, 0, 65535},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].PmtPid; }, 32, 8190},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoPid; }, 0, 8190},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoKbps; }, 500, 15000},
-    {[](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioPid; }, 32, 8190},
-};
-
-struct LengthCheck {
-  TextField field;
-  size_t limit;
-};
-
-const LengthCheck kLengths[] = {
-    {[](DeviceConfig& c) -> std::string& { return c.NetworkName; }, 32},
-    {[](DeviceConfig& c) -> std::string& { return c.Programs[0].Name; }, 32},
-    {[](DeviceConfig& c) -> std::string& { return c.Reference; }, 13},
-    {[](DeviceConfig& c) -> std::string& { return c.Programs[0].EitName; }, 40},
-    {[](DeviceConfig& c) -> std::string& { return c.Programs[0].EitText; }, 100},
-};
-
-std::string Replace(std::string text, const std::string& marker, const std::string& value) {
-  text.replace(text.find(marker), marker.size(), value);
-  return text;
-}
-
 bool Warn(Notices& notices, const std::string& text) {
   notices.MessageBox(text, kWarningCaption);
   return false;
 }
 
 }  // namespace
-
-std::string RangeWarning(int low, int high) {
-  return Replace(Replace("Enter an integer between %1 and %2.", "%1", std::to_string(low)), "%2",
-                 std::to_string(high));
-}
-
-std::string LengthWarning(int limit) {
-  return Replace("Enter no more than %1 characters.", "%1", std::to_string(limit));
-}
 
 bool ParseIntegerText(const std::string& text, int32_t& value) {
   size_t begin = text.find_first_not_of(" \t");
@@ -164,7 +86,7 @@ bool ParseIntegerText(const std::string& text, int32_t& value) {
 
 void PutExchangeList(const DeviceConfig& shown, PageControls& controls) {
   DeviceConfig config = shown;  // the field accessors give writable references
-  for (const ListEntry& list : kLists) {
+  for (const ExchangeListField& list : ExchangeLists()) {
     controls.SetSelection(list.id, list.field(config));
   }
   controls.SetPosition(kTrackBar, config.LevelAttenuationDb);
@@ -176,7 +98,7 @@ void PutExchangeList(const DeviceConfig& shown, PageControls& controls) {
 }
 
 bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices) {
-  for (const ListEntry& list : kLists) {
+  for (const ExchangeListField& list : ExchangeLists()) {
     list.field(config) = controls.Selection(list.id);
   }
   config.LevelAttenuationDb = controls.Position(kTrackBar);
@@ -188,16 +110,8 @@ bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& not
       return Warn(notices, kNotAnInteger);
     }
   }
-  for (const RangeCheck& range : kRanges) {
-    const int32_t value = range.field(config);
-    if (value < range.low || value > range.high) {
-      return Warn(notices, RangeWarning(range.low, range.high));
-    }
-  }
-  for (const LengthCheck& length : kLengths) {
-    if (Utf8ToUtf16(length.field(config)).size() > length.limit) {
-      return Warn(notices, LengthWarning(static_cast<int>(length.limit)));
-    }
+  if (const auto failure = FirstExchangeCheckFailure(config)) {
+    return Warn(notices, failure->warning);
   }
   config.PlayRecUsb = controls.Checked(kPlayRecUsbBox) ? 1 : 0;
   return true;

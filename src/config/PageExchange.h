@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "config/ConfigValueChecks.h"
 #include "config/DeviceConfig.h"
 
 class Notices;
@@ -21,10 +24,6 @@ bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& not
 // The warning texts of the checks.
 constexpr const char* kWarningCaption = "Velmora";
 constexpr const char* kNotAnInteger = "Enter an integer.";
-// "Enter an integer between %1 and %2." with the bounds.
-std::string RangeWarning(int low, int high);
-// "Enter no more than %1 characters." with the limit.
-std::string LengthWarning(int limit);
 
 // An integer as the page's edits take it: optional spaces around an optional sign and
 // decimal digits that fit 32 bits; false for anything else, an empty text included.

@@ -109,7 +109,7 @@ void ScheduleBlock(Io& io, Entry& e) {
 // describe entries that are not there.
 template <typename Io, typename Config>
 void SchedulePart(Io& io, Config& c) {
-  if (io.HasMore()) {
+  if (io.Present()) {
     io.U8(c.ScheduleCount);
     if (c.ScheduleCount < 0 || c.ScheduleCount > static_cast<int32_t>(kMaxScheduleEntries)) {
       io.Fail();
@@ -150,10 +150,10 @@ void TerrestrialLayout(Io& io, Config& c, uint8_t modelCode) {
     TerrestrialProgramBlock(io, c.Programs[1], c.LcnType, false);
   }
   io.Text(c.LogoName);
-  if (io.HasMore()) {
+  if (io.Present()) {
     io.U8(c.EchoPlay);
     io.Text(c.PlayFileName);
-    if (io.HasMore()) {
+    if (io.Present()) {
       io.U8(c.PlayRecUsb);
     }
   }

@@ -28,7 +28,7 @@ void RecordReader::Text(std::string& field) {
 }
 
 void RecordReader::OptionalText(std::string& field) {
-  if (HasMore()) {
+  if (Present()) {
     Text(field);
   } else {
     field.clear();

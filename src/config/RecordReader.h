@@ -28,9 +28,14 @@ class RecordReader {
 
   // Optional fields are present while a byte remains; otherwise they take their absent value.
   bool HasMore() const { return !m_bFailed && m_nPosition < m_nLength; }
+  // Whether the optional part that starts here is present; an absent one is remembered.
+  bool Present() {
+    m_bOptionalMissing |= !HasMore();
+    return HasMore();
+  }
   template <typename T>
   void OptionalU8(T& field, int32_t absent) {
-    if (HasMore()) {
+    if (Present()) {
       U8(field);
     } else {
       field = static_cast<T>(absent);
@@ -42,6 +47,8 @@ class RecordReader {
   void Fail() { m_bFailed = true; }
   bool Ok() const { return !m_bFailed; }
   size_t Position() const { return m_nPosition; }
+  // A writer always writes every optional field, so a record it wrote has none missing.
+  bool OptionalMissing() const { return m_bOptionalMissing; }
 
  private:
   uint32_t Take(size_t width);
@@ -50,4 +57,5 @@ class RecordReader {
   size_t m_nLength;
   size_t m_nPosition = 0;
   bool m_bFailed = false;
+  bool m_bOptionalMissing = false;
 };

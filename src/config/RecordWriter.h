@@ -24,7 +24,7 @@ class RecordWriter {
   }
   void Text(const std::string& field);
 
-  bool HasMore() const { return true; }
+  bool Present() const { return true; }
   template <typename T>
   void OptionalU8(const T& field, int32_t /*absent*/) {
     U8(field);

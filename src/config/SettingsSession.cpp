@@ -85,7 +85,7 @@ bool SettingsSession::StartSettingsPage(bool beepOnFailure) {
   m_window.StartPageTimer(100);
   ShowModelControls();
   m_bPageActive = true;
-  m_window.SetRange(kTrackBar, 0, UsesMultiModeLayout(ModelCode()) ? 29 : 15);
+  m_window.SetRange(kTrackBar, 0, LevelAttenuationMaxDb(ModelCode()));
   m_nPendingAction = 0;
   return true;
 }

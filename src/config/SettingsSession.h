@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigFileCheck.h"
 #include "config/DeviceConfig.h"
 #include "config/PageEnabling.h"
 #include "config/StatusRecord.h"
@@ -23,7 +24,11 @@ constexpr const char* kConfigSavedText = "Saved";
 constexpr const char* kConfigReadErrorText = "Config. read error";
 constexpr const char* kConfigWriteErrorText = "Config. write Error";
 constexpr const char* kConfigTooLongText = "Config. file too long";
-constexpr const char* kConfigOtherModelText = "Config. of another model";
+// A file whose value the page would not take: the question asked (%1 the field, %2 the
+// page's warning for it) and, when the user keeps the default No, the text shown.
+constexpr const char* kConfigOutsidePageQuestion =
+    "This file's %1 is out of range: %2\nLoad it all the same?";
+constexpr const char* kConfigOutsidePageText = "Config. value out of range: %1";
 constexpr const char* kConfigNotSavedText = "Config. too long, not saved";
 
 // What the page is told once at start-up.
@@ -126,6 +131,7 @@ class SettingsSession {
   void RefreshScheduleList();
   void ShowClockText();
   void RefuseFile(const std::string& text);
+  bool TakeFileOutsidePage(const ValueOutsidePage& outside);
 
   PageWindow& m_window;
   CXmit& m_link;

@@ -2,10 +2,11 @@
 
 #include "service/Notices.h"
 
-// Notices on the desktop: an OK-only message box, and the bell for a beep (the desktop has no
-// way to set a tone's frequency or length).
+// Notices on the desktop: an OK-only message box, a Yes/No warning that defaults to No, and
+// the bell for a beep (the desktop has no way to set a tone's frequency or length).
 class WxNotices : public Notices {
  public:
   void MessageBox(const std::string& text, const std::string& caption) override;
+  bool AskWarningQuestion(const std::string& text, const std::string& caption) override;
   void Beep(int frequencyHz, int durationMs) override;
 };

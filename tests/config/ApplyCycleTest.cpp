@@ -1,75 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ControlBoard.h"
+#include "PageOnSim.h"
 #include "config/ConfigRecord.h"
+#include "config/FactoryConfig.h"
 #include "config/PageControlIds.h"
-#include "config/SettingsSession.h"
-#include "link/CXmit.h"
-#include "link/Identify.h"
-#include "support/FakeClock.h"
-#include "support/RecordingStatusStrip.h"
-#include "support/SimPort.h"
-#include "support/TempFolder.h"
-#include "support/Transcript.h"
 
 namespace {
 
-// The page's rules against a simulated box on an in-memory line; every request the box
-// receives is counted by its code.
-class ApplyCycleTest : public testing::Test {
- protected:
-  void Connect(uint8_t model, PageSetup setup = {}) {
-    SimOptions options;
-    options.modelCode = model;
-    options.transcriptPath = (m_folder.Path() / "t.txt").string();
-    m_box = std::make_unique<BoxModel>(options, m_clock);
-    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
-    m_link.SetStatusStrip(&m_strip);
-    ASSERT_TRUE(Identify(m_link, m_identity));
-    setup.startFolder = m_folder.Path().string();
-    m_page =
-        std::make_unique<SettingsSession>(m_board, m_link, m_identity, m_notices, m_strip, setup);
-    m_page->InitPageState();
-    ASSERT_TRUE(m_page->StartSettingsPage());
-    m_seen = m_box->RequestCount();
-    m_codes.clear();
-  }
-  std::vector<std::string> Requests() { return ReadTranscript(m_folder.Path() / "t.txt"); }
-  // Codes received since the last call.
-  std::vector<std::string> NewCodes() {
-    const auto lines = Requests();
-    std::vector<std::string> codes;
-    for (size_t k = m_taken; k < lines.size(); ++k) {
-      codes.push_back(lines[k].substr(0, 2));
-    }
-    m_taken = lines.size();
-    return codes;
-  }
-  void Tick(int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      m_page->OnSettingsTimer(SettingsSession::kPageTimer);
-    }
-  }
-  void Type(int id, const std::string& text) {
-    m_board.SetText(id, text);
-    m_page->OnTextChange(id);
-  }
-
-  TempFolder m_folder;
-  FakeClock m_clock;
-  std::unique_ptr<BoxModel> m_box;
-  CXmit m_link{m_clock};
-  BoxIdentity m_identity;
-  RecordingNotices m_notices;
-  RecordingStatusStrip m_strip;
-  ControlBoard m_board;
-  std::unique_ptr<SettingsSession> m_page;
-  int m_seen = 0;
-  size_t m_taken = 0;
-  std::vector<std::string> m_codes;
-};
-
-using Codes = std::vector<std::string>;
+class ApplyCycleTest : public PageOnSim {};
 
 TEST_F(ApplyCycleTest, ThreeQuickKeystrokesGiveOneWriteTenTicksAfterTheLast) {
   Connect(121);
@@ -202,22 +140,34 @@ TEST_F(ApplyCycleTest, LoadedFileSendsTheLogoItNamesAfterTheWrite) {
   EXPECT_FALSE(m_page->m_bLogoPending);
 }
 
-TEST_F(ApplyCycleTest, FileOfAnotherLayoutOrTooLongIsRefusedAndNothingSent) {
+// Each way a file can fail has its own text: bytes that are no model's record (garbage, or
+// the model's own record cut short) are not called another model's.
+TEST_F(ApplyCycleTest, UnreadableOtherModelsOrTooLongFileIsRefusedAndNothingSent) {
   Connect(142);
-  const std::filesystem::path other = m_folder.Path() / "other.itc";
-  std::ofstream(other, std::ios::binary) << std::string(60, '\x01');
-  const std::filesystem::path big = m_folder.Path() / "big.itc";
-  std::ofstream(big, std::ios::binary) << std::string(501, 'a');
-  for (const auto& [path, text] : {std::pair{other, "Config. of another model"},
-                                   {big, "Config. file too long"},
-                                   {m_folder.Path() / "missing.itc", "Config. read error"}}) {
-    SCOPED_TRACE(text);
+  const std::vector<uint8_t> own = EncodeConfigRecord(FactoryConfig(142), 142);
+  const std::vector<uint8_t> other = EncodeConfigRecord(FactoryConfig(134), 134);
+  const struct {
+    const char* name;
+    std::string content;
+    const char* text;
+  } cases[] = {
+      {"garbage.itc", std::string(60, '\x01'), "Config. file unreadable"},
+      {"cut.itc", std::string(own.begin(), own.begin() + 40), "Config. file unreadable"},
+      {"empty.itc", "", "Config. file unreadable"},
+      {"other.itc", std::string(other.begin(), other.end()), "Config. of another model"},
+      {"big.itc", std::string(501, 'a'), "Config. file too long"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.name);
     m_notices.beeps = 0;
-    m_page->LoadConfigFile(path.string());
-    EXPECT_EQ(m_strip.messages.back().text, text);
+    m_page->LoadConfigFile(m_folder.WriteFile(file.name, file.content).string());
+    EXPECT_EQ(m_strip.messages.back().text, file.text);
     EXPECT_EQ(m_notices.beeps, 1);
     EXPECT_EQ(m_page->m_nChangeCountdown, 0);
   }
+  m_page->LoadConfigFile((m_folder.Path() / "missing.itc").string());
+  EXPECT_EQ(m_strip.messages.back().text, "Config. read error");
+  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
 }
 
 }  // namespace

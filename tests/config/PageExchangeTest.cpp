@@ -73,6 +73,62 @@ TEST_F(PageExchangeTest, FirstFailureWarnsAndLeavesTheRestUntaken) {
   }
 }
 
+// Each checked edit at its two limits is taken without a warning; one step beyond either is
+// refused with the limits in the text. Texts at their length limit are taken, one character
+// more is refused.
+TEST_F(PageExchangeTest, EveryCheckedEditIsTakenAtItsLimitsAndRefusedOneStepBeyond) {
+  struct Limits {
+    const char* field;
+    int id;
+    int low;
+    int high;
+  };
+  const Limits kRanges[] = {
+      {"FrequencyKHz", 1007, 47000, 862000},
+      {"TsId", 1008, 0, 65535},
+      {"Version", 1066, 0, 31},
+      {"OriginalNetworkId", 1061, 0, 65535},
+      {"NetworkId", 1035, 0, 65535},
+      {"A ServiceId", 1018, 0, 65535},
+      {"A Lcn", 1026, 0, 65535},
+      {"A PmtPid", 1024, 32, 8190},
+      {"A VideoPid", 1020, 0, 8190},
+      {"A VideoKbps", 1022, 500, 15000},
+      {"A AudioPid", 1021, 32, 8190},
+  };
+  const auto take = [&](int id, const std::string& text) {
+    ControlBoard typed = board;
+    typed.SetText(id, text);
+    DeviceConfig taken = shown;
+    notices.boxes.clear();
+    const bool ok = TakeConfig(typed, taken, notices);
+    return std::pair{ok, notices.boxes.empty() ? std::string() : notices.boxes[0].text};
+  };
+  for (const Limits& r : kRanges) {
+    SCOPED_TRACE(r.field);
+    const std::string warning = "Enter an integer between " + std::to_string(r.low) + " and " +
+                                std::to_string(r.high) + ".";
+    for (const int inside : {r.low, r.high}) {
+      EXPECT_EQ(take(r.id, std::to_string(inside)), std::pair(true, std::string()));
+    }
+    for (const int outside : {r.low - 1, r.high + 1}) {
+      EXPECT_EQ(take(r.id, std::to_string(outside)), std::pair(false, warning));
+    }
+  }
+  const Limits kLengths[] = {
+      {"NetworkName", 1036, 0, 32}, {"A Name", 1019, 0, 32},     {"Reference", 1060, 0, 13},
+      {"A EitName", 1102, 0, 40},   {"A EitText", 1105, 0, 100},
+  };
+  for (const Limits& l : kLengths) {
+    SCOPED_TRACE(l.field);
+    const std::string warning = "Enter no more than " + std::to_string(l.high) + " characters.";
+    EXPECT_EQ(take(l.id, std::string(static_cast<size_t>(l.high), 'e')),
+              std::pair(true, std::string()));
+    EXPECT_EQ(take(l.id, std::string(static_cast<size_t>(l.high) + 1, 'e')),
+              std::pair(false, warning));
+  }
+}
+
 TEST_F(PageExchangeTest, TtlLettersStopBeforeTheFrequencyIsTaken) {
   board.SetText(1119, "ab");
   board.SetText(1027, "4000");    // before the TTL: taken

@@ -21,6 +21,11 @@ void RecordingNotices::MessageBox(const std::string& text, const std::string& ca
   boxes.push_back({text, caption});
 }
 
+bool RecordingNotices::AskWarningQuestion(const std::string& text, const std::string& caption) {
+  questions.push_back({text, caption});
+  return answerYes;
+}
+
 void RecordingNotices::Beep(int, int) {
   ++beeps;
 }

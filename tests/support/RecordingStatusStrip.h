@@ -37,8 +37,12 @@ class RecordingNotices : public Notices {
     std::string caption;
   };
   void MessageBox(const std::string& text, const std::string& caption) override;
+  // Recorded in questions and answered with answerYes.
+  bool AskWarningQuestion(const std::string& text, const std::string& caption) override;
   void Beep(int frequencyHz, int durationMs) override;
 
   std::vector<Box> boxes;
+  std::vector<Box> questions;
+  bool answerYes = false;
   int beeps = 0;
 };
