@@ -7,8 +7,8 @@
 #include "cli/BoxConfigEdit.h"
 #include "cli/ConfigOutput.h"
 #include "config/ConfigFields.h"
+#include "config/ConfigFileCheck.h"
 #include "config/ConfigFileName.h"
-#include "config/ConfigRecord.h"
 #include "config/WriteCorrections.h"
 #include "platform/Utf8Path.h"
 
@@ -44,6 +44,28 @@ std::string Describe(SetFieldResult result) {
       return "out of the field's range";
   }
   return "refused";
+}
+
+// The page's own warning, then what became of the value.
+std::string OutOfRange(const std::string& subject, const std::string& warning,
+                       const std::string& outcome) {
+  return subject + ": " + warning + " (out of range; " + outcome + ")";
+}
+
+std::string OutsidePage(const std::string& file, const ValueOutsidePage& outside,
+                        const std::string& outcome) {
+  return OutOfRange(file + ": " + outside.field, outside.warning, outcome);
+}
+
+// Prints why a file that is not the model's whole layout is refused; true when it was.
+bool RefusedAsNotWhole(const std::string& file, ConfigFileVerdict verdict,
+                       const std::string& otherModel, const std::string& outcome) {
+  if (verdict == ConfigFileVerdict::kUnreadable) {
+    PrintError(file + ": " + kConfigUnreadableText + outcome);
+  } else if (verdict == ConfigFileVerdict::kOtherModel) {
+    PrintError(file + otherModel + outcome);
+  }
+  return verdict == ConfigFileVerdict::kUnreadable || verdict == ConfigFileVerdict::kOtherModel;
 }
 
 }  // namespace
@@ -88,9 +110,15 @@ int RunConfigDecode(const std::string& file, int modelCode, bool json) {
   }
   const auto model = static_cast<uint8_t>(modelCode);
   DeviceConfig config;
-  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, config)) {
-    PrintError(file + " is not a whole configuration record of model " + std::to_string(modelCode));
+  const ConfigFileJudgement judgement = JudgeConfigFile(bytes, model, config);
+  if (RefusedAsNotWhole(
+          file, judgement.verdict,
+          " is not a whole configuration record of model " + std::to_string(modelCode), "")) {
     return kExitFailed;
+  }
+  if (judgement.outside) {
+    PrintError("warning: " +
+               OutsidePage(file, *judgement.outside, "the settings page would not take it"));
   }
   PrintConfig(config, model, json);
   return kExitDone;
@@ -109,8 +137,18 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
       const SetFieldResult result = eq == std::string::npos
                                         ? SetFieldResult::kBadValue
                                         : SetConfigField(config, model, name, value);
+      const auto pageWarning =
+          result == SetFieldResult::kOutOfRange ? PageRuleWarning(name, model) : std::nullopt;
+      if (pageWarning) {
+        PrintError(OutOfRange(assignment, *pageWarning, "nothing was written"));
+        return kExitUsage;
+      }
       if (result != SetFieldResult::kOk) {
         PrintError(assignment + ": " + Describe(result) + "; nothing was written");
+        return kExitUsage;
+      }
+      if (const auto outside = FieldOutsidePage(config, model, name)) {
+        PrintError(OutOfRange(assignment, outside->warning, "nothing was written"));
         return kExitUsage;
       }
     }
@@ -124,7 +162,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
   return rc;
 }
 
-int RunConfigPut(CliContext& context, const std::string& file) {
+int RunConfigPut(CliContext& context, const std::string& file, bool force) {
   std::vector<uint8_t> bytes;
   if (const int rc = ReadConfigFile(file, bytes); rc != kExitDone) {
     return rc;
@@ -134,10 +172,20 @@ int RunConfigPut(CliContext& context, const std::string& file) {
   }
   const uint8_t model = context.identity.ModelCode;
   DeviceConfig config;
-  if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, config)) {
-    PrintError(file + " is not a configuration of the connected model " + std::to_string(model) +
-               " (" + ConfigFileExtension(model) + " layout); nothing was written");
+  const ConfigFileJudgement judgement = JudgeConfigFile(bytes, model, config);
+  if (RefusedAsNotWhole(file, judgement.verdict,
+                        " is not a configuration of the connected model " + std::to_string(model) +
+                            " (" + ConfigFileExtension(model) + " layout)",
+                        "; nothing was written")) {
     return kExitFailed;
+  }
+  if (judgement.outside && !force) {
+    PrintError(OutsidePage(file, *judgement.outside,
+                           "give --force to write it all the same; nothing was written"));
+    return kExitUsage;
+  }
+  if (judgement.outside) {
+    PrintError("warning: " + OutsidePage(file, *judgement.outside, "written as --force asks"));
   }
   // The file goes through the same corrections as a write from the page, so a file holding
   // an out-of-range frequency or IP output on LITE hardware reaches the box corrected.

@@ -7,10 +7,13 @@
 
 // config get: reads the box's record; writes it raw to outputFile when given, else prints it.
 int RunConfigGet(CliContext& context, const std::string& outputFile, bool json);
-// config decode: prints a configuration file offline in a model's layout.
+// config decode: prints a configuration file offline in a model's layout, with a warning
+// when a value lies outside what the settings page allows on that model.
 int RunConfigDecode(const std::string& file, int modelCode, bool json);
 // config set: changes named fields, writes the record as a page edit would, reads it back.
+// A value the settings page would refuse is refused with the page's warning.
 int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool json);
 // config put: a configuration file that parses whole in the box's layout, corrected as a
-// write from the page corrects it, written to the box and read back.
-int RunConfigPut(CliContext& context, const std::string& file);
+// write from the page corrects it, written to the box and read back. A file with a value the
+// settings page would not take is written only when forced.
+int RunConfigPut(CliContext& context, const std::string& file, bool force);

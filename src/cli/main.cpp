@@ -152,7 +152,8 @@ struct Commands {
     set->callback([this] { result = RunConfigSet(context, assignments, json); });
     auto* put = config->add_subcommand("put", "write a configuration file to the box");
     put->add_option("file", file, "configuration file")->required();
-    put->callback([this] { result = RunConfigPut(context, file); });
+    put->add_flag("--force", force, "write a file whose values the settings page would refuse");
+    put->callback([this] { result = RunConfigPut(context, file, force); });
   }
 };
 

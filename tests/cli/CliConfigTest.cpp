@@ -84,17 +84,48 @@ TEST_P(CliConfigTest, RefusedChangesSendNothing) {
     const char* reason;
   } kCases[] = {
       {"NoSuchField=1", "unknown field"},
-      {"Programs[0].Lcn=70000", "range"},
+      {"Programs[0].Lcn=70000", "Enter an integer between 0 and 65535."},
       {"FrequencyKHz=12ab", "valid value"},
       {"FrequencyKHz", "valid value"},
+      // What the settings page would refuse, with the page's own text.
+      {"FrequencyKHz=99999999", "Enter an integer between 47000 and 862000."},
+      {"FrequencyKHz=46999", "Enter an integer between 47000 and 862000."},
+      {"Constellation=7", "Enter an integer between 0 and 2."},
+      {"Constellation=3", "Enter an integer between 0 and 2."},
+      {"Programs[0].PmtPid=31", "Enter an integer between 32 and 8190."},
+      {"Version=32", "Enter an integer between 0 and 31."},
+      {"Reference=fourteen chars", "Enter no more than 13 characters."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.assignment);
     const CommandResult r = Cli({"config", "set", c.assignment});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
   }
+  // The track bar stops at 29 dB on model 121 and at 15 dB on the others.
+  const int levelLimit = GetParam() == 121 ? 29 : 15;
+  const CommandResult level =
+      Cli({"config", "set", "LevelAttenuationDb=" + std::to_string(levelLimit + 1)});
+  EXPECT_EQ(level.exitCode, 2);
+  EXPECT_NE(level.err.find("Enter an integer between 0 and " + std::to_string(levelLimit) + "."),
+            std::string::npos)
+      << level.err;
   EXPECT_FALSE(HasCode(Requests(), "50"));
+}
+
+TEST_P(CliConfigTest, SetTakesValuesAtThePagesLimits) {
+  const int levelLimit = GetParam() == 121 ? 29 : 15;
+  const CommandResult r =
+      Cli({"config", "set", "FrequencyKHz=862000", "Constellation=2", "Programs[0].PmtPid=32",
+           "LevelAttenuationDb=" + std::to_string(levelLimit), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto held = nlohmann::json::parse(r.out);
+  EXPECT_EQ(held["FrequencyKHz"], 862000);
+  EXPECT_EQ(held["Constellation"], 2);
+  EXPECT_EQ(held["Programs"][0]["PmtPid"], 32);
+  EXPECT_EQ(held["LevelAttenuationDb"], levelLimit);
 }
 
 TEST_P(CliConfigTest, StatusPrintsTheBoxsInputAndClock) {
