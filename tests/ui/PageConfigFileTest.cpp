@@ -113,7 +113,7 @@ std::string FileBytes(const std::vector<uint8_t>& bytes) {
 
 // A refused file leaves the page and the box as they were: nothing goes out on the ticks
 // that follow. Model 142's file shares the extension of model 134 and begins like one.
-TEST_F(PageConfigFileTest, LoadRefusesTooLongOrOtherModelsFilesAndSendsNothing) {
+TEST_F(PageConfigFileTest, LoadRefusesTooLongOtherModelsOrUnreadableFilesAndSendsNothing) {
   OpenAsManufacturer(134);
   const std::string ownRecord = FileBytes(EncodeConfigRecord(FactoryConfig(134), 134));
   const std::string otherRecord = FileBytes(EncodeConfigRecord(FactoryConfig(142), 142));
@@ -124,7 +124,8 @@ TEST_F(PageConfigFileTest, LoadRefusesTooLongOrOtherModelsFilesAndSendsNothing) 
   } cases[] = {
       {"long.itc", ownRecord + std::string(501 - ownRecord.size(), '\0'), "Config. file too long"},
       {"two-programs.itc", otherRecord, "Config. of another model"},
-      {"longer-layout.itc", ownRecord + std::string(4, '\0'), "Config. of another model"},
+      {"longer-layout.itc", ownRecord + std::string(4, '\0'), "Config. file unreadable"},
+      {"cut.itc", ownRecord.substr(0, ownRecord.size() - 3), "Config. file unreadable"},
   };
   for (const auto& file : cases) {
     SCOPED_TRACE(file.name);
@@ -141,6 +142,52 @@ TEST_F(PageConfigFileTest, LoadRefusesTooLongOrOtherModelsFilesAndSendsNothing) 
     EXPECT_EQ(codes.size(), 2u);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "50"), 0);
   }
+  EXPECT_TRUE(m_notices.questions.empty());
+}
+
+// A file saved on model 134 and renamed .vqc is not taken by model 121 (it would set the
+// output mode to 144 and the table version to 32).
+TEST_F(PageConfigFileTest, FileOfATerrestrialModelRenamedForModel121IsRefused) {
+  OpenAsManufacturer(121);
+  const std::string record = FileBytes(EncodeConfigRecord(FactoryConfig(134), 134));
+  const std::string lcnBefore = Text(kLcnEdit);
+  ChooseFile(kLoadButton, m_folder.WriteFile("config/renamed.vqc", record));
+  EXPECT_EQ(LastStripText(), "Config. of another model");
+  EXPECT_EQ(Text(kLcnEdit), lcnBefore);
+  NewLines();
+  Tick(2);
+  const std::vector<std::string> codes = NewCodes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "50"), 0);
+}
+
+// The model's own layout with one value the page does not allow: the window asks, naming
+// the field; the default answer refuses the file.
+TEST_F(PageConfigFileTest, OutOfRangeValueAsksAndTheDefaultAnswerSendsNothing) {
+  OpenAsManufacturer(142);
+  DeviceConfig odd = FactoryConfig(142);
+  odd.Programs[1].AudioBitRate = 4;
+  odd.Programs[0].Lcn = 55;
+  const std::string file =
+      m_folder.WriteFile("config/odd.itc", FileBytes(EncodeConfigRecord(odd, 142)));
+  ChooseFile(kLoadButton, file);
+  ASSERT_EQ(m_notices.questions.size(), 1u);
+  EXPECT_EQ(m_notices.questions[0].text,
+            "This file's Programs[1].AudioBitRate is out of range: Enter an integer between 0 "
+            "and 3.\nLoad it all the same?");
+  EXPECT_EQ(LastStripText(), "Config. value out of range: Programs[1].AudioBitRate");
+  EXPECT_NE(Text(kLcnEdit), "55");
+  NewLines();
+  Tick(2);
+  EXPECT_EQ(NewCodes(), (Codes{"40", "40"}));
+
+  m_notices.answerYes = true;
+  ChooseFile(kLoadButton, file);
+  EXPECT_EQ(LastStripText(), "Loaded");
+  EXPECT_EQ(Text(kLcnEdit), "55");
+  Tick();
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 55);
 }
 
 // Texts too long for a file are not cut to fit: nothing is saved.
