@@ -10,10 +10,36 @@
 
 namespace {
 
+// Only the first characters of pref.txt's first line name the language.
+constexpr size_t kLanguageCodeLength = 2;
+
+// Markers and pref.txt count only as regular files (or links to one): opening a FIFO of that
+// name would wait for a writer, and a device could be read without end.
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
+}
+
 // A marker counts when it can be opened for reading; its content does not matter.
 bool MarkerPresent(const std::string& path) {
+  if (!IsRegularFile(path)) {
+    return false;
+  }
   std::ifstream in(PathFromUtf8(path));
   return in.is_open();
+}
+
+// As much of pref.txt's first line as can name a language; empty when there is no such file.
+// A longer line is never read whole.
+std::string PrefLineHead(const std::string& path) {
+  if (!IsRegularFile(path)) {
+    return "";
+  }
+  std::ifstream pref(PathFromUtf8(path));
+  std::string head(kLanguageCodeLength, '\0');
+  pref.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(pref.gcount()));
+  return head.substr(0, head.find('\n'));
 }
 
 std::string WithoutTrailingSeparator(std::string folder) {
@@ -60,7 +86,7 @@ std::string CurrentStartFolder() {
 int LanguageFromPrefLine(const std::string& firstLine) {
   // Polish is "PO", not "PL": files in the field rely on it.
   constexpr std::array<std::string_view, 6> kCodes = {"EN", "FR", "IT", "DE", "PO", "ES"};
-  const std::string_view head = std::string_view(firstLine).substr(0, 2);
+  const std::string_view head = std::string_view(firstLine).substr(0, kLanguageCodeLength);
   for (size_t i = 0; i < kCodes.size(); ++i) {
     if (head == kCodes[i]) {
       return static_cast<int>(i);
@@ -77,11 +103,7 @@ StartupValues LoadStartupValues(const std::string& startFolder,
   values.LogFolder = desktopFolder ? *desktopFolder : values.StartFolder;
   values.ManufacturerMode = MarkerPresent(values.FirmwareFolder + "manufacturer.txt");
   values.AdvancedMode = MarkerPresent(values.FirmwareFolder + "advanced.txt");
-  std::ifstream pref(PathFromUtf8(values.StartFolder + "/pref.txt"));
-  std::string firstLine;
-  if (pref.is_open() && std::getline(pref, firstLine)) {
-    values.LanguageIndex = LanguageFromPrefLine(firstLine);
-  }
+  values.LanguageIndex = LanguageFromPrefLine(PrefLineHead(values.StartFolder + "/pref.txt"));
   return values;
 }
 

@@ -34,7 +34,7 @@ nlohmann::json SaveJson(const BoxLogSave& save) {
     logs.push_back({{"name", kBoxLogNames[k]},
                     {"size", log.size > 0 ? nlohmann::json(log.size) : nlohmann::json()},
                     {"saved", log.copied},
-                    {"complete", log.size <= 0 || log.Complete()}});
+                    {"complete", !log.BrokeOff()}});
   }
   return {{"path", save.path.string()}, {"complete", save.BrokenLog() == nullptr}, {"logs", logs}};
 }

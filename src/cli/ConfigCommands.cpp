@@ -11,6 +11,7 @@
 #include "config/ConfigFileName.h"
 #include "config/WriteCorrections.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -92,11 +93,8 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
                " a configuration file may hold; nothing was written");
     return kExitFailed;
   }
-  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(record.data()),
-            static_cast<std::streamsize>(record.size()));
-  if (!out) {
-    PrintError("cannot write " + path);
+  if (const std::string reason = WriteWholeFile(PathFromUtf8(path), record); !reason.empty()) {
+    PrintError("cannot write " + path + ": " + reason + "; nothing was saved");
     return kExitFailed;
   }
   std::cout << path << std::endl;

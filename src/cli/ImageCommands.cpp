@@ -99,22 +99,34 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
 int RunLogoUploadCommand(CliContext& context, const std::string& file) {
   const std::filesystem::path path = PathFromUtf8(file);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    PrintError("no logo file " + file);
+  const std::string folder = PathToUtf8(std::filesystem::absolute(path, error).parent_path());
+  const std::string name = PathToUtf8(path.filename());
+  // Everything that can be known of the file is checked before the box is asked anything.
+  const LogoFile logo = ReadLogoFile(folder, name);
+  if (logo.problem != LogoProblem::kNone) {
+    PrintError(std::string(LogoProblemText(logo.problem)) + ": " + file);
     return kExitUsage;
   }
   if (!context.Connect()) {
     return kExitNoBox;
   }
+  const uint8_t model = context.identity.ModelCode;
+  if (LogoSizeProblem(logo.bytes.size(), model) != LogoProblem::kNone) {
+    PrintError(std::string(kLogoTooLargeText) + ": " + file + " holds " +
+               std::to_string(logo.bytes.size()) + " bytes; model " + std::to_string(model) +
+               " takes at most " + std::to_string(kAreaLogoLimit - 1));
+    return kExitUsage;
+  }
   StderrNotices notices;
   TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
-  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
-  const LogoStep step{context.link,    context.identity.ModelCode,
-                      folder.string(), path.filename().string(),
-                      notices,         strip,
-                      NoTransferHost()};
-  if (!UploadLogo(step)) {
-    PrintError("the box did not take the logo");
+  const LogoStep step{context.link, model, folder, name, notices, strip, NoTransferHost()};
+  const LogoResult result = UploadLogo(step);
+  if (result.fileProblem != LogoProblem::kNone) {
+    PrintError(std::string(LogoProblemText(result.fileProblem)) + ": " + file);
+    return kExitUsage;
+  }
+  if (!result.Written()) {
+    PrintError("the box did not take the logo: " + result.failedStep + " failed");
     return kExitFailed;
   }
   std::cout << "logo written to the box" << std::endl;

@@ -1,5 +1,6 @@
 #include "link/BoxCommands.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "link/CommandCodes.h"
@@ -33,6 +34,15 @@ bool SendSubOpText(CXmit& link, uint8_t code, uint8_t subOp, const std::string& 
   return link.SendCommand(code, payload.data(), n + 1, timeoutMs);
 }
 
+// Sends sub-operation + count data bytes.
+bool SendSubOpData(CXmit& link, uint8_t code, uint8_t subOp, const uint8_t* data, uint16_t count,
+                   int timeoutMs) {
+  std::vector<uint8_t> payload(count + 1u);
+  payload[0] = subOp;
+  std::copy(data, data + count, payload.begin() + 1);
+  return link.SendCommand(code, payload.data(), payload.size(), timeoutMs);
+}
+
 }  // namespace
 
 int32_t OpenBoxFileRead(CXmit& link, const std::string& boxPath) {
@@ -50,6 +60,22 @@ bool OpenBoxFileWrite(CXmit& link, const std::string& boxPath) {
   return SendSubOpText(link, kCmdBoxFile, kFileOpenWrite, boxPath, kFileOpenTimeoutMs);
 }
 
+bool ReadBoxFile(CXmit& link, uint16_t count) {
+  const uint8_t payload[] = {kFileRead, static_cast<uint8_t>(count & 0xFF),
+                             static_cast<uint8_t>(count >> 8)};
+  return link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileReadTimeoutMs);
+}
+
+bool AppendBoxFile(CXmit& link, const uint8_t* data, uint16_t count) {
+  link.m_bTransferLamp = true;
+  return SendSubOpData(link, kCmdBoxFile, kFileAppend, data, count, kFileAppendTimeoutMs);
+}
+
+bool CloseBoxFile(CXmit& link) {
+  const uint8_t payload[] = {kFileClose};
+  return link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileCloseTimeoutMs);
+}
+
 bool SelectArea(CXmit& link, uint16_t area) {
   const uint8_t payload[] = {kAreaSelect, static_cast<uint8_t>(area & 0xFF),
                              static_cast<uint8_t>(area >> 8)};
@@ -57,10 +83,7 @@ bool SelectArea(CXmit& link, uint16_t area) {
 }
 
 bool WriteAreaData(CXmit& link, const uint8_t* data, uint16_t count) {
-  std::vector<uint8_t> payload(count + 1u);
-  payload[0] = kAreaData;
-  std::copy(data, data + count, payload.begin() + 1);
-  return link.SendCommand(kCmdArea, payload.data(), payload.size(), kAreaDataTimeoutMs);
+  return SendSubOpData(link, kCmdArea, kAreaData, data, count, kAreaDataTimeoutMs);
 }
 
 bool CommitArea(CXmit& link) {
@@ -77,6 +100,14 @@ bool RunShellCommand(CXmit& link, const std::string& commandLine) {
     return false;
   }
   return link.SendCommand(kCmdShell, payload.data(), n, kShellTimeoutMs);
+}
+
+bool SendLogoPrelude(CXmit& link) {
+  return link.SendCommand(kCmdLogoPrelude, nullptr, 0, kLogoPreludeTimeoutMs);
+}
+
+bool RestartBox(CXmit& link) {
+  return link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
 }
 
 uint16_t AreaNumber(AreaPurpose purpose, uint8_t modelCode, Notices& notices) {

@@ -21,11 +21,21 @@ size_t ToNarrowText(const std::string& text, uint8_t* buffer, size_t capacity);
 // too long to send.
 int32_t OpenBoxFileRead(CXmit& link, const std::string& boxPath);
 bool OpenBoxFileWrite(CXmit& link, const std::string& boxPath);
+// Reads the next count bytes (at most kFileReadMax) of the open box file; on true the reply
+// holds them, m_nReplyLen saying how many came.
+bool ReadBoxFile(CXmit& link, uint16_t count);
+// Appends count bytes (at most kFileAppendMax) to the box file open for writing.
+bool AppendBoxFile(CXmit& link, const uint8_t* data, uint16_t count);
+bool CloseBoxFile(CXmit& link);
 bool SelectArea(CXmit& link, uint16_t area);
 // Writes count bytes at the selected area's current position (at most kAreaDataMax).
 bool WriteAreaData(CXmit& link, const uint8_t* data, uint16_t count);
 bool CommitArea(CXmit& link);
 bool RunShellCommand(CXmit& link, const std::string& commandLine);
+// Announces a logo to an area model before its area is written.
+bool SendLogoPrelude(CXmit& link);
+// Asks the box to restart; it is silent for a while afterwards.
+bool RestartBox(CXmit& link);
 
 // What a memory area holds.
 enum class AreaPurpose { Logo, HardwareVersion, Firmware };

@@ -1,8 +1,10 @@
 #include "service/BoxLogs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
 
 #include "link/BoxCommands.h"
 #include "link/CXmit.h"
@@ -15,25 +17,45 @@ namespace {
 
 constexpr int32_t kUploadMessageMs = 1000;
 
-bool RequestChunk(CXmit& link, int32_t n) {
-  const uint8_t payload[] = {kFileRead, static_cast<uint8_t>(n & 0xFF),
-                             static_cast<uint8_t>(n >> 8)};
-  return link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileReadTimeoutMs);
+// A local file as it was before a copy began, so that a copy the file cannot take leaves it so.
+struct LocalFileState {
+  bool existed = false;
+  std::uintmax_t size = 0;
+};
+
+LocalFileState StateOf(const std::filesystem::path& path) {
+  LocalFileState state;
+  std::error_code error;
+  state.existed = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  if (std::filesystem::is_regular_file(path, error)) {
+    state.size = std::filesystem::file_size(path, error);
+  }
+  return state;
 }
 
-void CloseBoxFile(CXmit& link) {
-  const uint8_t payload[] = {kFileClose};
-  link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileCloseTimeoutMs);
+void PutBack(const std::filesystem::path& path, const LocalFileState& before) {
+  std::error_code ignored;
+  if (!before.existed) {
+    std::filesystem::remove(path, ignored);
+  } else if (std::filesystem::is_regular_file(path, ignored)) {
+    std::filesystem::resize_file(path, before.size, ignored);
+  }
+}
+
+// The file streams leave the system's reason for a failed write in errno.
+std::string LastWriteError() {
+  return std::generic_category().message(errno);
 }
 
 // The chunk loop between opening and closing the box file; appends to out and fills in
-// what was copied.
+// what was copied. Each chunk is handed to the system before the next is asked for, so a
+// full disk stops the copy at the chunk it could not take.
 void CopyChunks(CXmit& link, StatusStrip& strip, TransferHost& host, std::ofstream& out,
                 BoxFileFetch& fetch) {
   const int32_t size = fetch.size;
   for (int32_t offset = 0; offset < size; offset += kFileReadMax) {
     const int32_t n = std::min<int32_t>(size - offset, kFileReadMax);
-    fetch.lastRequestOk = RequestChunk(link, n);
+    fetch.lastRequestOk = ReadBoxFile(link, static_cast<uint16_t>(n));
     strip.SetProgress(size, offset + n);
     if (!fetch.lastRequestOk) {
       break;
@@ -41,6 +63,10 @@ void CopyChunks(CXmit& link, StatusStrip& strip, TransferHost& host, std::ofstre
     // The reply buffer still holds older bytes past the reply's own length.
     const int32_t carried = std::clamp<int32_t>(link.m_nReplyLen, 0, n);
     out.write(reinterpret_cast<const char*>(link.m_abReply.data()), carried);
+    if (!out.flush()) {
+      fetch.writeError = LastWriteError();
+      break;
+    }
     fetch.copied += carried;
     host.BetweenBlocks();
     if (carried < n) {
@@ -55,8 +81,7 @@ BoxFileFetch FetchBoxFile(CXmit& link, StatusStrip& strip, TransferHost& host,
                           const std::string& remoteName, const std::filesystem::path& localPath,
                           int index, int count) {
   BoxFileFetch fetch;
-  std::error_code ignored;
-  const bool existed = std::filesystem::exists(localPath, ignored);
+  const LocalFileState before = StateOf(localPath);
   std::ofstream out(localPath, std::ios::binary | std::ios::app);
   fetch.localOpened = out.is_open();
   if (!fetch.localOpened) {
@@ -69,12 +94,17 @@ BoxFileFetch FetchBoxFile(CXmit& link, StatusStrip& strip, TransferHost& host,
     strip.ShowStatusMessage(text, kUploadMessageMs, false);
     host.BeginTransfer();
     CopyChunks(link, strip, host, out, fetch);
-    CloseBoxFile(link);
+    fetch.closed = CloseBoxFile(link);
     host.EndTransfer();
   }
+  // A refused open means the box has no such file; an unanswered request, a lost link.
+  fetch.linkFailed = link.m_bLinkFailed;
   out.close();
-  if (!existed && fetch.copied == 0) {
-    std::filesystem::remove(localPath, ignored);
+  if (out.fail() && fetch.writeError.empty()) {
+    fetch.writeError = LastWriteError();
+  }
+  if (!fetch.writeError.empty() || (!before.existed && fetch.copied == 0)) {
+    PutBack(localPath, before);
   }
   return fetch;
 }
@@ -87,8 +117,9 @@ std::string BoxLogFileName(const BoxClock& when) {
 }
 
 bool BoxLogSave::Saved() const {
-  return std::any_of(logs.begin(), logs.end(),
-                     [](const BoxFileFetch& log) { return log.copied > 0; });
+  return WriteError().empty() && std::any_of(logs.begin(), logs.end(), [](const BoxFileFetch& log) {
+           return log.copied > 0;
+         });
 }
 
 const char* BoxLogSave::BrokenLog() const {
@@ -100,14 +131,29 @@ const char* BoxLogSave::BrokenLog() const {
   return nullptr;
 }
 
+std::string BoxLogSave::WriteError() const {
+  for (const BoxFileFetch& log : logs) {
+    if (!log.writeError.empty()) {
+      return log.writeError;
+    }
+  }
+  return "";
+}
+
 BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
                        const std::filesystem::path& folder, const LocalTimeSource& now) {
   BoxLogSave save;
   save.path = folder / BoxLogFileName(now());
+  const LocalFileState before = StateOf(save.path);
   const int count = static_cast<int>(kBoxLogNames.size());
   for (int k = 0; k < count; ++k) {
-    save.logs[static_cast<size_t>(k)] = FetchBoxFile(
-        link, strip, host, kBoxLogNames[static_cast<size_t>(k)], save.path, k + 1, count);
+    BoxFileFetch& log = save.logs[static_cast<size_t>(k)];
+    log = FetchBoxFile(link, strip, host, kBoxLogNames[static_cast<size_t>(k)], save.path, k + 1,
+                       count);
+    if (!log.writeError.empty()) {
+      PutBack(save.path, before);
+      break;
+    }
   }
   return save;
 }
@@ -117,14 +163,17 @@ std::string BoxLogSaveText(const BoxLogSave& save) {
   if (!save.logs[0].localOpened) {
     return "Logs not saved: " + path + " cannot be written";
   }
+  if (const std::string error = save.WriteError(); !error.empty()) {
+    return kLogsNotWrittenText + path + ": " + error;
+  }
   if (!save.Saved()) {
     return "No logs saved: neither log file could be read from the box";
   }
   if (const char* broken = save.BrokenLog()) {
-    return "Logs saved into " + path + ", but the file is incomplete: the copy of " +
+    return kLogsSavedText + path + ", but the file is incomplete: the copy of " +
            std::string(broken) + " broke off";
   }
-  return "Logs saved into " + path;
+  return kLogsSavedText + path;
 }
 
 void SaveBoxLogs(CXmit& link, StatusStrip& strip, Notices& notices, TransferHost& host,

@@ -18,10 +18,16 @@ struct BoxFileFetch {
   int32_t size = -1;           // as the box announced it; 0 or less: nothing was requested
   int32_t copied = 0;          // bytes appended to the local file
   bool lastRequestOk = false;  // the last chunk request was accepted
+  bool closed = false;         // the box confirmed closing the file it had opened
+  bool linkFailed = false;     // a request of this copy found no answering box
+  std::string writeError;      // why the local file could not take the copy; empty if it could
 
-  bool Complete() const { return size > 0 && copied == size; }
-  // A copy that began and ended short of the announced size.
-  bool BrokeOff() const { return size > 0 && copied < size; }
+  // The box answered that it has no such file, or an empty one: nothing to copy, no fault.
+  bool Absent() const { return localOpened && !linkFailed && size <= 0; }
+  bool Complete() const { return size > 0 && copied == size && closed; }
+  // A copy that was due and did not end complete: the box stopped answering, refused a step
+  // or sent less than it announced.
+  bool BrokeOff() const { return localOpened && writeError.empty() && !Absent() && !Complete(); }
 };
 
 // Appends the box file remoteName (an absolute box path) to localPath, in chunk requests of
@@ -29,7 +35,8 @@ struct BoxFileFetch {
 // strip; host is told before the first chunk, between chunks and after the last. A chunk
 // adds only the bytes its reply carries, and a failed or short reply ends the copy; the box
 // file is closed whenever it was opened. A local file this call created and left empty is
-// removed again. Blocks for one transaction per chunk.
+// removed again; when the local file cannot take a chunk, it is put back as it was before the
+// call. Blocks for one transaction per chunk.
 BoxFileFetch FetchBoxFile(CXmit& link, StatusStrip& strip, TransferHost& host,
                           const std::string& remoteName, const std::filesystem::path& localPath,
                           int index, int count);
@@ -44,16 +51,24 @@ struct BoxLogSave {
   std::filesystem::path path;
   std::array<BoxFileFetch, 2> logs;  // in the order of kBoxLogNames
 
-  // Something of either log reached the file.
+  // Something of either log reached the file, and the file kept it.
   bool Saved() const;
   // The name of the first log whose copy broke off, or null.
   const char* BrokenLog() const;
+  // Why the file could not take the logs; empty when it could.
+  std::string WriteError() const;
 };
 
 // Copies both logs, one after the other, into the file named after now in folder; a second
-// copy within the same second appends to the first one's file.
+// copy within the same second appends to the first one's file. When the file cannot take a
+// log, the copy stops there and the file is put back as it was before this copy.
 BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
                        const std::filesystem::path& folder, const LocalTimeSource& now);
+
+// The texts of a copy's outcome; each is followed by the path, and the not-written one by a
+// colon and the reason.
+constexpr const char* kLogsSavedText = "Logs saved into ";
+constexpr const char* kLogsNotWrittenText = "Logs not saved: cannot write ";
 
 // What the user is told once a copy is over: where the logs went, that the file is
 // incomplete, or why nothing was saved.

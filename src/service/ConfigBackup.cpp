@@ -1,7 +1,6 @@
 #include "service/ConfigBackup.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "config/ConfigFileName.h"
 #include "config/DeviceConfig.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -32,12 +32,8 @@ std::string WriteBackup(CXmit& link, const std::string& path) {
   }
   std::error_code error;
   std::filesystem::create_directories(PathFromUtf8(path).parent_path(), error);
-  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(record.data()),
-            static_cast<std::streamsize>(record.size()));
-  out.close();
-  if (!out) {
-    return "cannot write " + path;
+  if (const std::string reason = WriteWholeFile(PathFromUtf8(path), record); !reason.empty()) {
+    return "cannot write " + path + ": " + reason;
   }
   return "";
 }

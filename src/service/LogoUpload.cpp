@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
-#include <vector>
 
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
@@ -15,13 +15,22 @@ namespace {
 
 constexpr uint8_t kShellModel = 121;
 constexpr const char* kRemoteLogo = "/mnt/logo.dg1";
+constexpr const char* kCopyConfigCommand = "cp /PX-91/current16.cfg /PX-91/default16.cfg";
+constexpr const char* kMountCommand = "mount /dev/mmcblk0p1 /mnt";
+constexpr const char* kUnmountCommand = "umount /mnt";
+constexpr const char* kSyncCommand = "sync";
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(
-    const std::optional<std::filesystem::path>& path) {
-  if (!path) {
-    return std::nullopt;
-  }
-  std::ifstream in(*path, std::ios::binary);
+// Only a separator or a name of the folder itself or its parent can lead out of the folder;
+// any other name, "my..logo.dg1" included, names an entry inside it.
+bool LeavesFolder(const std::string& name) {
+  const bool separator =
+      name.find('/') != std::string::npos ||
+      (std::filesystem::path::preferred_separator == '\\' && name.find('\\') != std::string::npos);
+  return separator || name == "." || name == "..";
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     return std::nullopt;
   }
@@ -33,84 +42,155 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(
   return bytes;
 }
 
-bool UploadThroughShell(const LogoStep& step) {
-  RunShellCommand(step.link, "cp /PX-91/current16.cfg /PX-91/default16.cfg");
-  RunShellCommand(step.link, "mount /dev/mmcblk0p1 /mnt");
-  const auto path = LogoFilePath(step.logosFolder, step.logoName);
-  const bool written =
-      PutBoxFile(step.link, path ? PathToUtf8(*path) : std::string(), kRemoteLogo, step.host);
-  RunShellCommand(step.link, "umount /mnt");
-  RunShellCommand(step.link, "sync");
-  step.link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
-  return written;
+// Notes the first step the box did not confirm.
+void Confirm(LogoResult& result, bool confirmed, const std::string& step) {
+  if (!confirmed && result.failedStep.empty()) {
+    result.failedStep = step;
+  }
 }
 
-bool UploadIntoArea(const LogoStep& step) {
-  step.link.SendCommand(kCmdLogoPrelude, nullptr, 0, kLogoPreludeTimeoutMs);
-  const auto logo = ReadWholeFile(LogoFilePath(step.logosFolder, step.logoName));
-  if (!logo) {
-    return false;
+// One shell step of model 121; once the link is lost, later steps would only wait out their
+// time-outs, so they are not sent.
+void ShellStep(const LogoStep& step, LogoResult& result, const std::string& commandLine) {
+  if (step.link.m_bLinkFailed) {
+    Confirm(result, false, commandLine);
+    return;
   }
-  if (logo->size() >= kAreaLogoLimit) {
-    step.strip.ShowStatusMessage(kLogoTooLargeText, kLogoTooLargeMs, false);
-    return false;
+  Confirm(result, RunShellCommand(step.link, commandLine), commandLine);
+}
+
+void UploadThroughShell(const LogoStep& step, const LogoFile& logo, LogoResult& result) {
+  ShellStep(step, result, kCopyConfigCommand);
+  if (logo.problem == LogoProblem::kNone) {
+    ShellStep(step, result, kMountCommand);
+    if (!step.link.m_bLinkFailed) {
+      Confirm(result, PutBoxFile(step.link, logo.path, kRemoteLogo, step.host),
+              std::string("the transfer of ") + kRemoteLogo);
+    }
+    ShellStep(step, result, kUnmountCommand);
+    ShellStep(step, result, kSyncCommand);
+  }
+  // The box restarts at once, so its answer is not awaited as a confirmation.
+  if (!step.link.m_bLinkFailed) {
+    RestartBox(step.link);
+  }
+}
+
+void UploadIntoArea(const LogoStep& step, const LogoFile& logo, LogoResult& result) {
+  SendLogoPrelude(step.link);
+  if (result.fileProblem != LogoProblem::kNone) {
+    return;
   }
   const uint16_t area = AreaNumber(AreaPurpose::Logo, step.modelCode, step.notices);
-  if (!SelectArea(step.link, area)) {
-    return false;
+  const std::string areaText = "area " + std::to_string(area);
+  Confirm(result, SelectArea(step.link, area), "the selection of " + areaText);
+  if (!result.failedStep.empty()) {
+    return;
   }
   TransferScope scope(step.link, step.host);
   const PiecesSent sent =
-      SendInPieces(logo->data(), logo->size(), kAreaDataMax, step.host,
+      SendInPieces(logo.bytes.data(), logo.bytes.size(), kAreaDataMax, step.host,
                    [&](size_t, const uint8_t* piece, size_t n) {
                      return WriteAreaData(step.link, piece, static_cast<uint16_t>(n));
                    });
-  return sent.ok && CommitArea(step.link);
+  Confirm(result, sent.ok, "a block of " + areaText);
+  if (sent.ok) {
+    Confirm(result, CommitArea(step.link), "the commit of " + areaText);
+  }
 }
 
 }  // namespace
 
-std::optional<std::filesystem::path> LogoFilePath(const std::string& logosFolder,
-                                                  const std::string& logoName) {
-  if (logoName.empty() || logoName == "." || logoName.find('/') != std::string::npos ||
-      logoName.find('\\') != std::string::npos || logoName.find("..") != std::string::npos) {
-    return std::nullopt;
+const char* LogoProblemText(LogoProblem problem) {
+  switch (problem) {
+    case LogoProblem::kNone:
+      return "";
+    case LogoProblem::kOutsideFolder:
+      return kLogoOutsideFolderText;
+    case LogoProblem::kNoName:
+    case LogoProblem::kMissing:
+      return kLogoMissingText;
+    case LogoProblem::kUnreadable:
+      return kLogoUnreadableText;
+    case LogoProblem::kEmpty:
+      return kLogoEmptyText;
+    case LogoProblem::kTooLarge:
+      return kLogoTooLargeText;
   }
-  const std::filesystem::path path = PathFromUtf8(logosFolder) / PathFromUtf8(logoName);
+  return "";
+}
+
+LogoFile ReadLogoFile(const std::string& logosFolder, const std::string& logoName) {
+  LogoFile logo;
+  if (logoName.empty()) {
+    logo.problem = LogoProblem::kNoName;
+    return logo;
+  }
+  if (LeavesFolder(logoName)) {
+    logo.problem = LogoProblem::kOutsideFolder;
+    return logo;
+  }
+  logo.path = PathFromUtf8(logosFolder) / PathFromUtf8(logoName);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
-    return std::nullopt;
+  if (!std::filesystem::is_regular_file(logo.path, error)) {
+    logo.problem = LogoProblem::kMissing;
+    return logo;
   }
-  return path;
+  auto bytes = ReadWholeFile(logo.path);
+  if (!bytes) {
+    logo.problem = LogoProblem::kUnreadable;
+  } else if (bytes->empty()) {
+    logo.problem = LogoProblem::kEmpty;
+  } else {
+    logo.bytes = std::move(*bytes);
+  }
+  return logo;
 }
 
-bool UploadLogo(const LogoStep& step) {
-  return step.modelCode == kShellModel ? UploadThroughShell(step) : UploadIntoArea(step);
+LogoProblem LogoSizeProblem(size_t size, uint8_t modelCode) {
+  return modelCode != kShellModel && size >= kAreaLogoLimit ? LogoProblem::kTooLarge
+                                                            : LogoProblem::kNone;
 }
 
-bool PutBoxFile(CXmit& link, const std::string& localPath, const std::string& remoteName,
+LogoResult UploadLogo(const LogoStep& step) {
+  const LogoFile logo = ReadLogoFile(step.logosFolder, step.logoName);
+  LogoResult result;
+  result.fileProblem = logo.problem != LogoProblem::kNone
+                           ? logo.problem
+                           : LogoSizeProblem(logo.bytes.size(), step.modelCode);
+  if (step.modelCode == kShellModel) {
+    UploadThroughShell(step, logo, result);
+  } else {
+    UploadIntoArea(step, logo, result);
+  }
+  // No logo chosen is no fault; anything else that kept the logo from the box is said.
+  if (result.fileProblem != LogoProblem::kNone && result.fileProblem != LogoProblem::kNoName) {
+    step.strip.ShowStatusMessage(LogoProblemText(result.fileProblem), kLogoTextMs, false);
+  } else if (!result.failedStep.empty()) {
+    step.strip.ShowStatusMessage(kLogoNotWrittenText, kLogoTextMs, false);
+  }
+  return result;
+}
+
+bool PutBoxFile(CXmit& link, const std::filesystem::path& localPath, const std::string& remoteName,
                 TransferHost& host) {
+  const auto bytes = ReadWholeFile(localPath);
+  if (!bytes || bytes->empty()) {
+    return false;
+  }
   if (!OpenBoxFileWrite(link, remoteName)) {
     return false;
   }
-  const auto bytes = ReadWholeFile(
-      localPath.empty() ? std::nullopt : std::optional<std::filesystem::path>(localPath));
-  bool ok = false;
-  if (bytes && !bytes->empty()) {
+  bool sent = false;
+  {
     TransferScope scope(link, host);
-    ok = SendInPieces(bytes->data(), bytes->size(), kFileAppendMax, host,
-                      [&](size_t, const uint8_t* piece, size_t n) {
-                        std::vector<uint8_t> payload;
-                        payload.reserve(n + 1);
-                        payload.push_back(kFileAppend);
-                        payload.insert(payload.end(), piece, piece + n);
-                        link.m_bTransferLamp = true;
-                        return link.SendCommand(kCmdBoxFile, payload.data(), payload.size(),
-                                                kFileAppendTimeoutMs);
-                      })
-             .ok;
+    sent = SendInPieces(bytes->data(), bytes->size(), kFileAppendMax, host,
+                        [&](size_t, const uint8_t* piece, size_t n) {
+                          return AppendBoxFile(link, piece, static_cast<uint16_t>(n));
+                        })
+               .ok;
   }
-  const uint8_t close = kFileClose;
-  link.SendCommand(kCmdBoxFile, &close, 1, kFileCloseTimeoutMs);
-  return ok;
+  // The box keeps the file only once it has closed it.
+  const bool closed = CloseBoxFile(link);
+  return sent && closed;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "link/CXmit.h"
 #include "service/Notices.h"
@@ -12,8 +12,36 @@
 
 // Area models address the logo with a 16-bit offset, so a logo must be smaller than this.
 constexpr size_t kAreaLogoLimit = 65536;
+
+// Why a logo file cannot be sent; each is found before anything reaches the box.
+enum class LogoProblem { kNone, kNoName, kOutsideFolder, kMissing, kUnreadable, kEmpty, kTooLarge };
+
+constexpr const char* kLogoOutsideFolderText = "Logo name leaves the logos folder";
+constexpr const char* kLogoMissingText = "Logo file not found";
+constexpr const char* kLogoUnreadableText = "Logo file cannot be read";
+constexpr const char* kLogoEmptyText = "Logo file is empty";
 constexpr const char* kLogoTooLargeText = "Logo file too large";
-constexpr int32_t kLogoTooLargeMs = 3000;
+// The box did not confirm a step of the logo's transfer.
+constexpr const char* kLogoNotWrittenText = "Logo not written: the box did not confirm it";
+constexpr int32_t kLogoTextMs = 3000;
+
+// The text shown for a problem; empty for kNone and kNoName (no logo chosen is no fault).
+const char* LogoProblemText(LogoProblem problem);
+
+// A logo file read whole, or why it could not be.
+struct LogoFile {
+  std::filesystem::path path;
+  std::vector<uint8_t> bytes;
+  LogoProblem problem = LogoProblem::kNone;
+};
+
+// Reads the logo logoName inside logosFolder. Only a name that would leave the folder is
+// refused by its spelling (a path separator, or exactly "." or ".."); the name must then
+// lead to a regular file, a link to one included, that can be read and is not empty.
+LogoFile ReadLogoFile(const std::string& logosFolder, const std::string& logoName);
+
+// kTooLarge when a logo of size bytes cannot be addressed by the model's logo area.
+LogoProblem LogoSizeProblem(size_t size, uint8_t modelCode);
 
 // What the logo step needs: the link to an identified box and where the logo lies.
 struct LogoStep {
@@ -26,19 +54,22 @@ struct LogoStep {
   TransferHost& host;
 };
 
-// The logo file named by logoName: a regular file directly inside logosFolder. None for an
-// empty name, a name with a path separator or "..", or anything else (a folder, a link, a
-// missing file), so no file outside the folder is ever read and sent.
-std::optional<std::filesystem::path> LogoFilePath(const std::string& logosFolder,
-                                                  const std::string& logoName);
+struct LogoResult {
+  LogoProblem fileProblem = LogoProblem::kNone;  // the logo was not sent for this reason
+  std::string failedStep;  // the first step the box did not confirm; empty when none failed
+  bool Written() const { return fileProblem == LogoProblem::kNone && failedStep.empty(); }
+};
 
 // Writes the logo into the box: on model 121 as a file through its shell, with the copy of
 // the current configuration over the default one and a restart; on the area models after
-// the logo prelude, into the logo area. True when the logo reached the box.
-bool UploadLogo(const LogoStep& step);
+// the logo prelude, into the logo area. The copy (model 121) and the prelude (area models)
+// belong to the configuration and are sent even when the logo file cannot be; the logo itself
+// is sent only when the file passed every check, so a bad file never empties the box's logo.
+// A file problem and an unconfirmed step are shown on the strip.
+LogoResult UploadLogo(const LogoStep& step);
 
-// Writes a local file into a file on the box in 400-byte pieces; true when the last piece was
-// accepted. The remote file, once opened, is always closed, even when the local file is
-// missing or empty. localPath may be empty for a file that must not be read.
-bool PutBoxFile(CXmit& link, const std::string& localPath, const std::string& remoteName,
+// Writes a local file into a file on the box in 400-byte pieces; true when the box confirmed
+// the opening, every piece and the closing. A missing or empty local file is refused before
+// the remote file is opened, so the box's file is left as it was.
+bool PutBoxFile(CXmit& link, const std::filesystem::path& localPath, const std::string& remoteName,
                 TransferHost& host);

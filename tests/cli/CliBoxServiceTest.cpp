@@ -115,18 +115,32 @@ TEST(CliLogsTest, BoxThatGivesNoLogSavesNothingAndExitsWith1) {
   EXPECT_TRUE(LogFiles(folder.Path()).empty());
 }
 
-// The box stops answering after opening the newer log: the older one is kept, the path is
-// printed, and the tool says the file is incomplete.
+// A box that stops answering is not a box without logs: what came is kept and its path
+// printed, and the tool says the file is incomplete. Requests: identify, then open, read and
+// close of each log.
 TEST(CliLogsTest, CopyThatBreaksOffPrintsThePathAndExitsWith1) {
-  TempFolder folder;
-  BackgroundProcess box(Sim({"--silent-after", "5"}));
-  const CommandResult r = Cli({"--port", box.FirstLine(), "logs", "save", folder.Path()});
-  EXPECT_EQ(r.exitCode, 1);
-  const auto files = LogFiles(folder.Path());
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(r.out, files[0].string() + "\n");
-  EXPECT_EQ(FileText(files[0]), std::string(kBoxLogs).substr(0, 104));
-  EXPECT_NE(r.err.find("incomplete: the copy of /logFile broke off"), std::string::npos) << r.err;
+  const struct {
+    const char* silentAfter;
+    const char* broken;
+  } kCases[] = {
+      {"3", "/logFile.0"},  // at the older log's close
+      {"4", "/logFile"},    // before the newer log
+      {"5", "/logFile"},    // after opening the newer log
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.silentAfter);
+    TempFolder folder;
+    BackgroundProcess box(Sim({"--silent-after", c.silentAfter}));
+    const CommandResult r = Cli({"--port", box.FirstLine(), "logs", "save", folder.Path()});
+    EXPECT_EQ(r.exitCode, 1);
+    const auto files = LogFiles(folder.Path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(r.out, files[0].string() + "\n");
+    EXPECT_EQ(FileText(files[0]), std::string(kBoxLogs).substr(0, 104));
+    EXPECT_NE(r.err.find(std::string("incomplete: the copy of ") + c.broken + " broke off"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 TEST(CliLogsTest, FolderThatIsNoFolderExitsWith2BeforeAskingTheBox) {
@@ -135,6 +149,88 @@ TEST(CliLogsTest, FolderThatIsNoFolderExitsWith2BeforeAskingTheBox) {
       Cli({"--port", "/dev/velmora-no-such-port", "logs", "save", folder.Path() / "missing"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("is not a folder"), std::string::npos) << r.err;
+}
+
+std::vector<std::string> Requests(const std::string& transcript) {
+  std::ifstream in(transcript);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every fault of the file is found before the box is asked anything, and said (exit 2).
+TEST(CliLogoTest, BadLogoFileIsRefusedBeforeAnyRequest) {
+  TempFolder folder;
+  const std::string transcript = (folder.Path() / "t.txt").string();
+  BackgroundProcess box(Sim({"--model", "121", "--transcript", transcript}));
+  const auto empty = folder.WriteFile("logos/empty.dg1", "");
+  std::filesystem::create_directories(folder.Path() / "logos" / "folder.dg1");
+  const struct {
+    std::string file;
+    const char* error;
+  } kCases[] = {
+      {empty.string(), "Logo file is empty: "},
+      {(folder.Path() / "logos" / "missing.dg1").string(), "Logo file not found: "},
+      {(folder.Path() / "logos" / "folder.dg1").string(), "Logo file not found: "},
+      {(folder.Path() / "logos" / "..").string(), "Logo name leaves the logos folder: "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    const CommandResult r = Cli({"--port", box.FirstLine(), "logo", "upload", c.file});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "velmora-cli: " + std::string(c.error) + c.file + "\n");
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  EXPECT_TRUE(Requests(transcript).empty());
+}
+
+TEST(CliLogoTest, LogoTooLargeForTheAreaIsRefusedAfterIdentifyOnly) {
+  TempFolder folder;
+  const std::string transcript = (folder.Path() / "t.txt").string();
+  BackgroundProcess box(Sim({"--model", "134", "--transcript", transcript}));
+  const auto big = folder.WriteFile("big.dg1", std::string(65536, 'B'));
+  const CommandResult r = Cli({"--port", box.FirstLine(), "logo", "upload", big.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "velmora-cli: Logo file too large: " + big.string() +
+                       " holds 65536 bytes; model 134 takes at most 65535\n");
+  EXPECT_EQ(Requests(transcript), std::vector<std::string>{"10"});
+}
+
+// Two dots inside a name, and a link to a regular file, name good logos.
+TEST(CliLogoTest, NamesWithTwoDotsAndLinksAreWritten) {
+  TempFolder folder;
+  const auto dotted = folder.WriteFile("my..logo.dg1", std::string(300, 'L'));
+  const auto link = folder.Path() / "link.dg1";
+  std::filesystem::create_symlink(dotted, link);
+  BackgroundProcess box(Sim({"--model", "134"}));
+  for (const auto& file : {dotted, link}) {
+    SCOPED_TRACE(file);
+    const CommandResult r = Cli({"--port", box.FirstLine(), "logo", "upload", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "logo written to the box\n");
+  }
+}
+
+// Model 121: a step the box does not confirm is a failure. A 700-byte logo: identify 1,
+// cp 2, mount 3, open 4, pieces 5 and 6, close 7, umount 8, sync 9.
+TEST(CliLogoTest, Model121StepTheBoxRefusesExitsWith1) {
+  const struct {
+    const char* request;
+    const char* step;
+  } kCases[] = {{"7", "the transfer of /mnt/logo.dg1"}, {"8", "umount /mnt"}, {"9", "sync"}};
+  TempFolder folder;
+  const auto logo = folder.WriteFile("station.dg1", std::string(700, 'L'));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.step);
+    BackgroundProcess box(Sim({"--model", "121", "--refuse-request", c.request}));
+    const CommandResult r = Cli({"--port", box.FirstLine(), "logo", "upload", logo.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err,
+              "velmora-cli: the box did not take the logo: " + std::string(c.step) + " failed\n");
+    EXPECT_TRUE(r.out.find("logo written") == std::string::npos) << r.out;
+  }
 }
 
 // On a terminal the bar is redrawn in place below the text; elsewhere the progress is a line

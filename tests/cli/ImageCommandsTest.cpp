@@ -103,8 +103,8 @@ TEST_F(CliUpgradeTest, LogoUploadSendsTheFileIntoTheLogoArea) {
   EXPECT_EQ(r.exitCode, 2);
   const auto big = m_folder.WriteFile("big.dg1", std::string(65536, 'B'));
   r = Cli({"--port", box.FirstLine(), "logo", "upload", big.string()});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(Has(r.out, "Logo file too large")) << r.out;
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(Has(r.err, "Logo file too large")) << r.err;
 }
 
 }  // namespace

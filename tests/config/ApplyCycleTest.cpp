@@ -120,10 +120,10 @@ TEST_F(ApplyCycleTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
   EXPECT_TRUE(m_page->m_bLogoPending);
   NewCodes();
   Tick();
-  // The logo step through the shell (no logo file: the remote file is opened and closed),
-  // its restart, then the cycle's own restart, which meets the restarting box's silence and
-  // is sent a second time.
-  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "80", "80", "A0", "A0", "80", "80", "20", "20", "20"}));
+  // The logo step through the shell (no logo file: only the copy of the configuration, and
+  // the box's logo file is left alone), its restart, then the cycle's own restart, which
+  // meets the restarting box's silence and is sent a second time.
+  EXPECT_EQ(NewCodes(), (Codes{"50", "70", "80", "20", "20", "20"}));
 }
 
 TEST_F(ApplyCycleTest, LoadedFileSendsTheLogoItNamesAfterTheWrite) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "link/CXmit.h"
@@ -46,6 +47,7 @@ class BoxLogsTest : public testing::Test {
     options.transcriptPath = Transcript().string();
     m_box = std::make_unique<BoxModel>(options, m_clock);
     m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
   }
   std::filesystem::path Transcript() const { return m_folder.Path() / "transcript.txt"; }
   std::vector<std::string> Requests() const {
@@ -216,6 +218,47 @@ TEST_F(BoxLogsTest, TransferThatBreaksOffKeepsItsChunksAndSaysIncomplete) {
   EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string() +
                                       ", but the file is incomplete: the copy of /logFile.0 "
                                       "broke off");
+}
+
+// A log the box answers it does not have is no fault; a step the box leaves unanswered or
+// refuses is: the copy is incomplete, whichever log and step it hits. Requests: open, read and
+// close of /logFile.0, then the same for /logFile.
+TEST_F(BoxLogsTest, BoxThatStopsOrRefusesAStepIsNotALogItDoesNotHave) {
+  const struct {
+    const char* why;
+    int silentAfter;
+    std::set<int> refused;
+    const char* content;
+    const char* broken;  // null: the save is whole
+  } kCases[] = {
+      {"silent at the first log's close", 2, {}, "old line\n", "/logFile.0"},
+      {"silent before /logFile", 3, {}, "old line\n", "/logFile"},
+      {"silent at the second log's close", 5, {}, "old line\nnew line\n", "/logFile"},
+      {"first log's close refused", -1, {3}, "old line\nnew line\n", "/logFile.0"},
+      {"/logFile refused: the box has none", -1, {4}, "old line\n", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    SimOptions options;
+    options.silentAfter = c.silentAfter;
+    options.refusedRequests = c.refused;
+    Connect(options);
+    SetLog("/logFile.0", "old line\n");
+    SetLog("/logFile", "new line\n");
+    const BoxLogSave save = Copy();
+    EXPECT_EQ(FileText(save.path), c.content);
+    EXPECT_TRUE(save.Saved());
+    if (c.broken) {
+      EXPECT_STREQ(save.BrokenLog(), c.broken);
+      EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string() +
+                                          ", but the file is incomplete: the copy of " + c.broken +
+                                          " broke off");
+    } else {
+      EXPECT_EQ(save.BrokenLog(), nullptr);
+      EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string());
+    }
+    std::filesystem::remove(save.path);
+  }
 }
 
 std::vector<uint8_t> Accepted(const std::vector<uint8_t>& payload) {

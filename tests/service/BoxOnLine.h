@@ -41,6 +41,7 @@ class BoxOnLine {
     options.transcriptPath = TranscriptPath().string();
     box = std::make_unique<BoxModel>(options, clock);
     link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
     link.SetStatusStrip(&strip);
     Identify(link, identity);
     m_taken = ReadTranscript(TranscriptPath()).size();

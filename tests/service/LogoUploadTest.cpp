@@ -28,7 +28,7 @@ class LogoUploadTest : public testing::Test, protected BoxOnLine {
     folder.WriteFile("logos/" + name, std::string(bytes.begin(), bytes.end()));
     return bytes;
   }
-  bool Upload(const std::string& name) {
+  LogoResult Upload(const std::string& name) {
     return UploadLogo(LogoStep{link, identity.ModelCode, (folder.Path() / "logos").string(), name,
                                notices, strip, host});
   }
@@ -37,7 +37,7 @@ class LogoUploadTest : public testing::Test, protected BoxOnLine {
 TEST_F(LogoUploadTest, AreaModelGetsPreludeSelectBlocksAndCommit) {
   Start(134);
   const auto logo = AddLogo("station.dg1", 1300);
-  EXPECT_TRUE(Upload("station.dg1"));
+  EXPECT_TRUE(Upload("station.dg1").Written());
   EXPECT_EQ(NewRequests(), (Lines{"90", "B0 00 EE 02", RequestLine({0xB0, 0x05}, logo, 0, 512),
                                   RequestLine({0xB0, 0x05}, logo, 512, 512),
                                   RequestLine({0xB0, 0x05}, logo, 1024, 276), "B0 02"}));
@@ -65,7 +65,7 @@ TEST_F(LogoUploadTest, LogoAreaByModel) {
 TEST_F(LogoUploadTest, Model121WritesTheFileThroughItsShellAndRestarts) {
   Start(121);
   const auto logo = AddLogo("station.dg1", 1000);
-  EXPECT_TRUE(Upload("station.dg1"));
+  EXPECT_TRUE(Upload("station.dg1").Written());
   EXPECT_EQ(
       NewRequests(),
       (Lines{Text(0x80, "cp /PX-91/current16.cfg /PX-91/default16.cfg"),
@@ -76,21 +76,78 @@ TEST_F(LogoUploadTest, Model121WritesTheFileThroughItsShellAndRestarts) {
   EXPECT_EQ(box->Storage().files["/mnt/logo.dg1"], logo);
 }
 
-TEST_F(LogoUploadTest, Model121WithoutALogoStillClosesTheRemoteFileAndRestarts) {
-  Start(121);
-  EXPECT_FALSE(Upload("missing.dg1"));
-  const Lines sent = NewRequests();
-  ASSERT_EQ(sent.size(), 7u);
-  EXPECT_EQ(sent[2], Text(0xA0, "/mnt/logo.dg1", {0x00}));
-  EXPECT_EQ(sent[3], "A0 02");
-  EXPECT_EQ(sent[6], "20");
+// The copy of the configuration and the restart belong to the configuration and are still
+// sent; the box's logo file is never opened, so a missing or empty logo does not erase it.
+TEST_F(LogoUploadTest, Model121WithoutAGoodLogoLeavesTheBoxLogoAlone) {
+  AddLogo("empty.dg1", 0);
+  const std::pair<const char*, const char*> cases[] = {{"missing.dg1", "Logo file not found"},
+                                                       {"empty.dg1", "Logo file is empty"}};
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    strip.messages.clear();
+    Start(121);
+    box->Storage().files["/mnt/logo.dg1"] = {1, 2, 3};
+    EXPECT_FALSE(Upload(name).Written());
+    EXPECT_EQ(NewRequests(),
+              (Lines{Text(0x80, "cp /PX-91/current16.cfg /PX-91/default16.cfg"), "20"}));
+    EXPECT_EQ(box->Storage().files["/mnt/logo.dg1"], (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_EQ(strip.messages.size(), 1u);
+    EXPECT_EQ(strip.messages[0].text, text);
+  }
 }
 
-TEST_F(LogoUploadTest, EmptyLocalFileOpensAndClosesTheRemoteFileOnly) {
+TEST_F(LogoUploadTest, EmptyLocalFileIsRefusedBeforeTheRemoteOpen) {
   Start(121);
   AddLogo("empty.dg1", 0);
   EXPECT_FALSE(PutBoxFile(link, (folder.Path() / "logos" / "empty.dg1").string(), "/x", host));
-  EXPECT_EQ(NewRequests(), (Lines{Text(0xA0, "/x", {0x00}), "A0 02"}));
+  EXPECT_TRUE(NewRequests().empty());
+}
+
+// Every step of model 121's sequence must be confirmed for the logo to count as written. A
+// 1000-byte logo: identify 1, cp 2, mount 3, open 4, pieces 5 to 7, close 8, umount 9, sync 10.
+TEST_F(LogoUploadTest, Model121LogoIsWrittenOnlyWhenTheBoxConfirmedEveryStep) {
+  const struct {
+    const char* why;
+    int silentAfter;
+    std::set<int> refused;
+    const char* failedStep;
+  } kCases[] = {
+      {"copy refused", -1, {2}, "cp /PX-91/current16.cfg /PX-91/default16.cfg"},
+      {"mount refused", -1, {3}, "mount /dev/mmcblk0p1 /mnt"},
+      {"last piece unanswered", 6, {}, "the transfer of /mnt/logo.dg1"},
+      {"close refused", -1, {8}, "the transfer of /mnt/logo.dg1"},
+      {"umount refused", -1, {9}, "umount /mnt"},
+      {"sync refused", -1, {10}, "sync"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    SimOptions options;
+    options.modelCode = 121;
+    options.silentAfter = c.silentAfter;
+    options.refusedRequests = c.refused;
+    Connect(options);
+    strip.messages.clear();
+    AddLogo("station.dg1", 1000);
+    const LogoResult result = Upload("station.dg1");
+    EXPECT_FALSE(result.Written());
+    EXPECT_EQ(result.failedStep, c.failedStep);
+    ASSERT_EQ(strip.messages.size(), 1u);
+    EXPECT_EQ(strip.messages[0].text, "Logo not written: the box did not confirm it");
+  }
+}
+
+// A box that stopped answering is not asked for the later steps: each would only wait out
+// its time-outs.
+TEST_F(LogoUploadTest, Model121SendsNothingAfterTheLinkIsLost) {
+  SimOptions options;
+  options.modelCode = 121;
+  options.silentAfter = 2;  // the mount goes unanswered
+  Connect(options);
+  AddLogo("station.dg1", 1000);
+  EXPECT_EQ(Upload("station.dg1").failedStep, "mount /dev/mmcblk0p1 /mnt");
+  EXPECT_EQ(NewRequests(), (Lines{Text(0x80, "cp /PX-91/current16.cfg /PX-91/default16.cfg"),
+                                  Text(0x80, "mount /dev/mmcblk0p1 /mnt"),
+                                  Text(0x80, "mount /dev/mmcblk0p1 /mnt")}));
 }
 
 TEST_F(LogoUploadTest, RefusedRemoteOpenSendsNothingMore) {
@@ -103,35 +160,77 @@ TEST_F(LogoUploadTest, RefusedRemoteOpenSendsNothingMore) {
 TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThePrelude) {
   const auto outside = folder.WriteFile("secret.dg1", "not a logo");
   folder.WriteFile("logos/sub/inner.dg1", "inner");
-  // A link needs rights that a Windows user may not have; without one there is no link
-  // to refuse, and the case is left out.
+  std::filesystem::create_directories(folder.Path() / "logos" / "folder.dg1");
+  AddLogo("empty.dg1", 0);
+  // A backslash leads out of the folder only where it separates folders.
+  const LogoProblem backslash = std::filesystem::path::preferred_separator == '\\'
+                                    ? LogoProblem::kOutsideFolder
+                                    : LogoProblem::kMissing;
+  const struct {
+    std::string name;
+    LogoProblem problem;
+    const char* text;  // on the strip; null: nothing is said
+  } kCases[] = {
+      {"", LogoProblem::kNoName, nullptr},
+      {"missing.dg1", LogoProblem::kMissing, "Logo file not found"},
+      {"folder.dg1", LogoProblem::kMissing, "Logo file not found"},
+      {"empty.dg1", LogoProblem::kEmpty, "Logo file is empty"},
+      {"../secret.dg1", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
+      {"sub/inner.dg1", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
+      {"..", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
+      {".", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
+      {outside.string(), LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
+      {"..\\secret.dg1", backslash, LogoProblemText(backslash)},
+  };
+  Start(134);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    strip.messages.clear();
+    EXPECT_EQ(Upload(c.name).fileProblem, c.problem);
+    EXPECT_EQ(NewRequests(), (Lines{"90"}));
+    if (c.text) {
+      ASSERT_EQ(strip.messages.size(), 1u);
+      EXPECT_EQ(strip.messages[0].text, c.text);
+    } else {
+      EXPECT_TRUE(strip.messages.empty());
+    }
+  }
+}
+
+// Dots inside a name and a link to a regular file (wherever it lies) name a logo in the folder.
+TEST_F(LogoUploadTest, NamesWithDotsAndLinksToARegularFileAreSent) {
+  const auto outside = folder.WriteFile("elsewhere/real.dg1", std::string(100, 'r'));
+  std::vector<std::string> names = {"my..logo.dg1", "...dg1", "..a.dg1"};
+  // A link needs rights that a Windows user may not have; without one the case is left out.
   std::error_code linkError;
   std::filesystem::create_symlink(outside, folder.Path() / "logos" / "link.dg1", linkError);
-  std::filesystem::create_directories(folder.Path() / "logos" / "folder.dg1");
-  const std::string names[] = {"",         "missing.dg1", "../secret.dg1",  "sub/inner.dg1", "..",
-                               "link.dg1", "folder.dg1",  "..\\secret.dg1", outside.string()};
+  if (!linkError) {
+    names.push_back("link.dg1");
+  }
   Start(134);
   for (const std::string& name : names) {
-    if (name == "link.dg1" && linkError) {
-      continue;
-    }
     SCOPED_TRACE(name);
-    EXPECT_FALSE(Upload(name));
-    EXPECT_EQ(NewRequests(), (Lines{"90"}));
+    if (name != "link.dg1") {
+      AddLogo(name, 100);
+    }
+    EXPECT_TRUE(Upload(name).Written());
+    const Lines sent = NewRequests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.back(), "B0 02");
   }
 }
 
 TEST_F(LogoUploadTest, LogoOf65536BytesIsRefusedWithATextAfterThePrelude) {
   Start(134);
   AddLogo("big.dg1", 65536);
-  EXPECT_FALSE(Upload("big.dg1"));
+  EXPECT_EQ(Upload("big.dg1").fileProblem, LogoProblem::kTooLarge);
   EXPECT_EQ(NewRequests(), (Lines{"90"}));
   ASSERT_EQ(strip.messages.size(), 1u);
   EXPECT_EQ(strip.messages[0].text, "Logo file too large");
   EXPECT_FALSE(strip.messages[0].block);
 
   AddLogo("largest.dg1", 65535);
-  EXPECT_TRUE(Upload("largest.dg1"));
+  EXPECT_TRUE(Upload("largest.dg1").Written());
   const Lines sent = NewRequests();
   ASSERT_EQ(sent.size(), 2u + 128u + 1u);
   EXPECT_EQ(sent.back(), "B0 02");
@@ -140,14 +239,16 @@ TEST_F(LogoUploadTest, LogoOf65536BytesIsRefusedWithATextAfterThePrelude) {
 TEST_F(LogoUploadTest, RefusedBlockEndsWithoutCommit) {
   Start(134, {4});  // identify, prelude, select, first block
   const auto logo = AddLogo("a.dg1", 1300);
-  EXPECT_FALSE(Upload("a.dg1"));
+  EXPECT_EQ(Upload("a.dg1").failedStep, "a block of area 750");
   EXPECT_EQ(NewRequests(), (Lines{"90", "B0 00 EE 02", RequestLine({0xB0, 0x05}, logo, 0, 512)}));
 }
 
 TEST_F(LogoUploadTest, RefusedSelectEndsTheStep) {
   Start(134, {3});
   AddLogo("a.dg1", 100);
-  EXPECT_FALSE(Upload("a.dg1"));
+  EXPECT_EQ(Upload("a.dg1").failedStep, "the selection of area 750");
+  ASSERT_EQ(strip.messages.size(), 1u);
+  EXPECT_EQ(strip.messages[0].text, "Logo not written: the box did not confirm it");
   EXPECT_EQ(NewRequests(), (Lines{"90", "B0 00 EE 02"}));
 }
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/Transcript.h"
 #include "app/ProgramIcon.h"
 #include "app/WindowTransferHost.h"
 #include "link/CXmit.h"
@@ -17,6 +16,7 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -27,34 +27,48 @@ std::string FileText(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
+// A strip with its log button, connected to a simulated box over a real pseudo-terminal.
+class LogButtonTest : public testing::Test {
+ protected:
+  void Start(SimOptions options) {
+    options.transcriptPath = (folder.Path() / "transcript.txt").string();
+    ASSERT_TRUE(box.Start(options));
+    PortSource ports;
+    ports.list = [path = box.Path()] { return std::vector<std::string>{path}; };
+    ASSERT_TRUE(OpenLink(link, identity, ports));
+    frame = new wxFrame(nullptr, wxID_ANY, "strip");
+    strip = new CInfo(frame);
+    strip->LoadStripPictures(true, DrawProgramIcon(32));
+    strip->SetLogSaving(link, notices, host, folder.Path().string(),
+                        [] { return BoxClock{2024, 2, 3, 9, 5, 7}; });
+    strip->EnableLogButton(true);
+  }
+  void TearDown() override { delete frame; }
+  void Click() {
+    wxWindow* button = strip->FindWindow(CInfo::kIdLogButton);
+    wxCommandEvent click(wxEVT_BUTTON, CInfo::kIdLogButton);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+  }
+  std::filesystem::path LogPath() const { return folder.Path() / "LOG_20240203_090507.txt"; }
+
   TempFolder folder;
   BackgroundBox box;
-  SimOptions options;
-  options.transcriptPath = (folder.Path() / "transcript.txt").string();
-  ASSERT_TRUE(box.Start(options));
   CXmit link;
   BoxIdentity identity;
-  PortSource ports;
-  ports.list = [path = box.Path()] { return std::vector<std::string>{path}; };
-  ASSERT_TRUE(OpenLink(link, identity, ports));
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "strip");
-  auto* strip = new CInfo(frame);
-  strip->LoadStripPictures(true, DrawProgramIcon(32));
   RecordingNotices notices;
   WindowTransferHost host;
-  strip->SetLogSaving(link, notices, host, folder.Path().string(),
-                      [] { return BoxClock{2024, 2, 3, 9, 5, 7}; });
-  strip->EnableLogButton(true);
+  wxFrame* frame = nullptr;
+  CInfo* strip = nullptr;
+};
 
-  wxWindow* button = strip->FindWindow(CInfo::kIdLogButton);
-  wxCommandEvent click(wxEVT_BUTTON, CInfo::kIdLogButton);
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
+TEST_F(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
+  Start({});
+  Click();
   EXPECT_FALSE(host.Running());
   EXPECT_TRUE(frame->IsEnabled());
 
-  const auto path = folder.Path() / "LOG_20240203_090507.txt";
+  const auto path = LogPath();
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text, "Logs saved into " + path.string());
   EXPECT_EQ(static_cast<wxStaticText*>(strip->FindWindow(CInfo::kIdText))->GetLabelText(),
@@ -70,7 +84,22 @@ TEST(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
             std::string(older.begin(), older.end()) + std::string(newer.begin(), newer.end()));
   EXPECT_EQ(TranscriptCodes(folder.Path() / "transcript.txt"),
             (std::vector<std::string>{"10", "A0", "A0", "A0", "A0", "A0", "A0"}));
-  delete frame;
+}
+
+// The box stops answering once the older log is closed: the newer one is not taken for a log
+// the box does not have, and the message says the file is incomplete.
+TEST_F(LogButtonTest, BoxThatStopsBeforeTheNewerLogGivesAnIncompleteFile) {
+  SimOptions options;
+  options.silentAfter = 4;  // identify, then open, read and close of /logFile.0
+  Start(options);
+  Click();
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text,
+            "Logs saved into " + LogPath().string() +
+                ", but the file is incomplete: the copy of /logFile broke off");
+  box.Stop();
+  const std::vector<uint8_t>& older = box.Box().Storage().files.at("/logFile.0");
+  EXPECT_EQ(FileText(LogPath()), std::string(older.begin(), older.end()));
 }
 
 }  // namespace

@@ -65,13 +65,14 @@ TEST_F(PageConfigFileTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
 
   // The loaded record goes out on the next tick with the logo step, which on this model runs
   // through the box's shell and restarts it; the cycle's own restart then meets silence.
+  // The record names no logo file, so the box's logo file is not touched.
   Tick();
   const std::vector<std::string> lines = NewLines();
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 321);
   EXPECT_EQ(lines[1], "70");
   EXPECT_EQ(lines[2].substr(0, 2), "80");
-  EXPECT_EQ(lines[8], "20");
+  EXPECT_EQ(lines[3], "20");
 }
 
 TEST_F(PageConfigFileTest, CancelledDialogSavesAndSendsNothing) {

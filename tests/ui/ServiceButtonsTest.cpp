@@ -115,6 +115,36 @@ TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   EXPECT_FALSE(m_page->m_bLogoPending);
 }
 
+// A logo the box could not be given is said on the strip: a file found faulty before its first
+// request, and a step of the transfer the box refused.
+TEST_F(ServiceButtonsTest, FactoryDefaultSaysWhenTheLogoDidNotReachTheBox) {
+  m_folder.WriteFile("logos/EMPTY.dg1", "");
+  m_folder.WriteFile("logos/STATION.dg1", std::string(600, 'L'));
+  const struct {
+    const char* logo;
+    bool refuseAreas;
+    Codes sent;  // after the write and the read-back
+    const char* shown;
+  } kCases[] = {
+      {"EMPTY.dg1", false, {"90"}, "Logo file is empty"},
+      {"STATION.dg1", true, {"90", "B0"}, "Logo not written: the box did not confirm it"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.logo);
+    m_box.Box().SetRefusing(0xB0, c.refuseAreas);
+    m_strip.messages.clear();
+    m_page->SetText(kLogoList, c.logo);
+    Click(kFactoryDefaultButton);
+    NewLines();
+    Tick();
+    const Codes sent = NewCodes();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(Codes(sent.begin() + 2, sent.end()), c.sent);
+    ASSERT_FALSE(m_strip.messages.empty());
+    EXPECT_EQ(m_strip.messages.back().text, c.shown);
+  }
+}
+
 struct DialogCase {
   const char* why;
   std::function<void(CRTC&)> act;
