@@ -61,6 +61,8 @@ class BoxOnLine {
     std::filesystem::rename(
         scratch, folder.Path() / "firmware" / (family + "_" + release + "_" + digest + ".bin"));
   }
+  // The name the box's line goes by in the transfer context.
+  static constexpr const char* kPort = "/dev/sim";
   TransferContext Context(const std::string& modelName, const std::string& hardwareFamily) {
     return TransferContext{link,
                            identity,
@@ -71,7 +73,8 @@ class BoxOnLine {
                            (folder.Path() / "firmware").string(),
                            folder.Path().string(),
                            modelName,
-                           hardwareFamily};
+                           hardwareFamily,
+                           kPort};
   }
 
   TempFolder folder;

@@ -26,7 +26,7 @@ class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
   }
   UpgradeResult Run(const std::string& modelName) {
     TransferContext context = Context(modelName, "FWNONE");
-    return UpgradeFirmware(context);
+    return UpgradeFirmware(context, run);
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -43,6 +43,8 @@ class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
     }
     return false;
   }
+
+  UpgradeRun run;
 };
 
 TEST_F(FirmwareUpgradeTest, AreaModelGetsTheContainerInBlocksOf8_512_488And4) {
@@ -200,7 +202,7 @@ TEST_F(FirmwareUpgradeTest, HardwareImageAloneRestartsTheBox) {
   Start(142, 12);
   AddImage("FWKIT-C", "09", CountingBytes(10));
   TransferContext context = Context("PX-21", "FWKIT-C");
-  const UpgradeResult result = UpgradeFirmware(context);
+  const UpgradeResult result = UpgradeFirmware(context, run);
   const Lines sent = NewRequests();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), kRestart);

@@ -21,9 +21,11 @@ class HardwareImageTest : public testing::Test, protected BoxOnLine {
   }
   int Run(const std::string& family) {
     TransferContext context = Context("unused", family);
-    ConfigBackup backup(context);
-    return UpdateHardwareImage(context, backup);
+    UpgradeAttempt attempt(context, run);
+    return UpdateHardwareImage(context, attempt);
   }
+
+  UpgradeRun run;
 };
 
 TEST_F(HardwareImageTest, Model121IsNeverLookedAt) {
