@@ -26,10 +26,12 @@ class CountingHost : public TransferHost {
     ++breaths;
   }
   void EndTransfer() override { ++ended; }
+  bool StopRequested() const override { return stopAfter >= 0 && breaths >= stopAfter; }
   int begun = 0;
   int ended = 0;
   int breaths = 0;
-  int outside = 0;  // breaths outside a transfer
+  int outside = 0;     // breaths outside a transfer
+  int stopAfter = -1;  // breaths after which the user asks to stop; -1 never
 };
 
 // An identified simulated box on an in-memory line, a start folder with firmware/, logos/
@@ -42,6 +44,13 @@ class BoxOnLine {
     box = std::make_unique<BoxModel>(options, clock);
     link.m_hPort = std::make_unique<SimPort>(*box, clock);
     link.SetStatusStrip(&strip);
+    Identify(link, identity);
+    m_taken = ReadTranscript(TranscriptPath()).size();
+  }
+  // The box answers again after its restart, on a new line as after a reconnection.
+  void Reconnect() {
+    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    clock.now += 60000;
     Identify(link, identity);
     m_taken = ReadTranscript(TranscriptPath()).size();
   }
