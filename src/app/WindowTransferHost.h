@@ -1,8 +1,9 @@
 #pragma once
 
 #include <wx/eventfilter.h>
-#include <wx/weakref.h>
 #include <wx/window.h>
+// A weak reference needs the whole window class before it.
+#include <wx/weakref.h>
 
 #include <memory>
 #include <vector>

@@ -47,9 +47,8 @@ bool WaitForBox(CliContext& context, StderrNotices& notices) {
       return true;
     }
     context.link.m_hPort.reset();
-    PrintError("after the restart " + port + " answered as " +
-               Versions(context.identity, notices) + ", not the " + ModelName(model, notices) +
-               " that was upgraded; it was left alone");
+    PrintError("after the restart " + port + " answered as " + Versions(context.identity, notices) +
+               ", not the " + ModelName(model, notices) + " that was upgraded; it was left alone");
     return false;
   }
   PrintError("the box did not come back on " + port + " after its restart");
@@ -61,8 +60,9 @@ bool WaitForBox(CliContext& context, StderrNotices& notices) {
 int RoundFailure(const UpgradeResult& result) {
   switch (result.problem) {
     case UpgradeProblem::NoBackup:
-      PrintError("nothing was written: the configuration backup failed (--no-backup upgrades "
-                 "without one)");
+      PrintError(
+          "nothing was written: the configuration backup failed (--no-backup upgrades "
+          "without one)");
       return kExitFailed;
     case UpgradeProblem::ImageRefused:
     case UpgradeProblem::NotTaken:

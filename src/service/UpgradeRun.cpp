@@ -11,8 +11,7 @@ constexpr const char* kNotTakenText = "the box still reports %s %d after the upg
 
 }  // namespace
 
-UpgradeRun::Key UpgradeRun::KeyOf(const TransferContext& box,
-                                  const std::filesystem::path& image) {
+UpgradeRun::Key UpgradeRun::KeyOf(const TransferContext& box, const std::filesystem::path& image) {
   return {box.port, box.box.ModelCode, PathToUtf8(image)};
 }
 
@@ -36,8 +35,8 @@ void UpgradeAttempt::Fail(UpgradeProblem problem) {
   }
 }
 
-bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part,
-                                 int32_t boxRelease, bool wanted, bool forced) {
+bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, int32_t boxRelease,
+                                 bool wanted, bool forced) {
   if (!image.problem.empty()) {
     Fail(UpgradeProblem::ImageRefused);
     return false;

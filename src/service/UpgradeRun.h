@@ -51,8 +51,8 @@ class UpgradeRun {
 // memory and the first problem met.
 class UpgradeAttempt {
  public:
-  UpgradeAttempt(TransferContext& context, UpgradeRun& run) : m_context(context), m_run(run),
-      m_backup(context) {}
+  UpgradeAttempt(TransferContext& context, UpgradeRun& run)
+      : m_context(context), m_run(run), m_backup(context) {}
 
   // Whether image goes to the box, whose release of this part (firmware or hardware) is
   // boxRelease; wanted says the image is newer, or a reload was asked for. An image refused

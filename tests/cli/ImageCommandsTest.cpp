@@ -115,15 +115,21 @@ TEST_F(CliUpgradeTest, RefusedNewestImageExits1WithItsNameAndNothingIsSent) {
     std::string bytes;
     std::vector<std::string> lines;
   } kCases[] = {
-      {"wrong digest", "PX-47_13_" + kWrong + ".bin", std::string(100, 'x'),
+      {"wrong digest",
+       "PX-47_13_" + kWrong + ".bin",
+       std::string(100, 'x'),
        {"velmora-cli: MD5 Error: PX-47_13_" + kWrong + ".bin\n",
         "\nfile digest AED563ECAFB4BCC5654C597A421547B2\n"
         "name digest 0123456789ABCDEF0123456789ABCDEF\n"}},
-      {"truncated", "PX-47_13_4267FC8D1F686C805196D298E5F9C733.bin", "first imag",
+      {"truncated",
+       "PX-47_13_4267FC8D1F686C805196D298E5F9C733.bin",
+       "first imag",
        {"velmora-cli: MD5 Error: PX-47_13_4267FC8D1F686C805196D298E5F9C733.bin\n"
         "file digest B803D6E9A77C0C501D62FA499FB8544C\n"
         "name digest 4267FC8D1F686C805196D298E5F9C733\n"}},
-      {"empty", "PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin", "",
+      {"empty",
+       "PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin",
+       "",
        {"velmora-cli: PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent "
         "to the box\n"}},
   };

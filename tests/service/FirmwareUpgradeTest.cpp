@@ -44,6 +44,22 @@ class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
     return false;
   }
 
+  // A box of model 134 on release 10 is upgraded to image 12 and comes back from its restart
+  // on releaseAfterRestart.
+  void UpgradeTenToTwelve(int releaseAfterRestart) {
+    SimOptions options;
+    options.modelCode = 134;
+    options.firmwareVersion = 10;
+    options.nextFirmwareVersion = releaseAfterRestart;
+    Connect(options);
+    AddImage("PX-47", "12", CountingBytes(100));
+    ASSERT_EQ(Run("PX-47").restartWait, 20);
+    const Lines sent = NewRequests();
+    ASSERT_FALSE(sent.empty());
+    ASSERT_EQ(sent.back(), kRestart);
+    Reconnect();
+  }
+
   UpgradeRun run;
 };
 
@@ -278,8 +294,10 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
     std::vector<std::string> boxes;
     UpgradeProblem problem;
   } kCases[] = {
-      {"restarted on its old release", 10,
-       {"the box still reports firmware 10 after the upgrade to 12"}, UpgradeProblem::NotTaken},
+      {"restarted on its old release",
+       10,
+       {"the box still reports firmware 10 after the upgrade to 12"},
+       UpgradeProblem::NotTaken},
       {"restarted on the new release", 12, {}, UpgradeProblem::None},
   };
   for (const auto& c : kCases) {
@@ -287,18 +305,11 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
     std::filesystem::remove_all(folder.Path() / "firmware");
     run = UpgradeRun();
     notices.boxes.clear();
-    SimOptions options;
-    options.modelCode = 134;
-    options.firmwareVersion = 10;
-    options.nextFirmwareVersion = c.releaseAfterRestart;
-    Connect(options);
-    AddImage("PX-47", "12", CountingBytes(100));
-    ASSERT_EQ(Run("PX-47").restartWait, 20);
-    const Lines first = NewRequests();
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(first.back(), kRestart);
+    UpgradeTenToTwelve(c.releaseAfterRestart);
     for (int connection = 0; connection < 2; ++connection) {
-      Reconnect();
+      if (connection > 0) {
+        Reconnect();
+      }
       const UpgradeResult result = Run("PX-47");
       EXPECT_TRUE(NewRequests().empty());
       EXPECT_FALSE(result.stopAttempt);
@@ -316,15 +327,7 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
 }
 
 TEST_F(FirmwareUpgradeTest, ReloadRequestWritesAnImageThatDidNotTakeOnceMore) {
-  SimOptions options;
-  options.modelCode = 134;
-  options.firmwareVersion = 10;
-  options.nextFirmwareVersion = 10;
-  Connect(options);
-  AddImage("PX-47", "12", CountingBytes(100));
-  Run("PX-47");
-  Reconnect();
-  NewRequests();
+  UpgradeTenToTwelve(10);
   RequestFirmwareReload();
   const UpgradeResult result = Run("PX-47");
   const Lines sent = NewRequests();
@@ -335,15 +338,7 @@ TEST_F(FirmwareUpgradeTest, ReloadRequestWritesAnImageThatDidNotTakeOnceMore) {
 
 // The run is kept per box: the same image still goes to a box on another line.
 TEST_F(FirmwareUpgradeTest, ImageWrittenToOneBoxStillGoesToAnotherPort) {
-  SimOptions options;
-  options.modelCode = 134;
-  options.firmwareVersion = 10;
-  options.nextFirmwareVersion = 10;
-  Connect(options);
-  AddImage("PX-47", "12", CountingBytes(100));
-  Run("PX-47");
-  Reconnect();
-  NewRequests();
+  UpgradeTenToTwelve(10);
   TransferContext other = Context("PX-47", "FWNONE");
   other.port = "/dev/other";
   EXPECT_EQ(UpgradeFirmware(other, run).restartWait, 20);
