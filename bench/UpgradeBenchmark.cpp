@@ -1,8 +1,8 @@
 // Uploads a 1 MiB firmware image to the simulated box on a pseudo-terminal paced like a
 // serial line at 115200 baud, once with bulk blocks (model 121) and once with area blocks
 // (model 134), and prints how many times as long the upgrade took as the line itself needs:
-// every request and reply byte that crossed the line, at ten bits a byte. The goal is a
-// ratio of at most 1.05.
+// every request and reply byte that crossed the line, at ten bits a byte. The goal for the
+// area models is a ratio of at most 1.04.
 
 #include <unistd.h>
 
@@ -31,19 +31,21 @@ class CountingPort : public SerialPort {
  public:
   CountingPort(std::unique_ptr<SerialPort> port, size_t& bytes)
       : m_port(std::move(port)), m_bytes(bytes) {}
-  int ReadByte() override {
-    const int byte = m_port->ReadByte();
-    if (byte >= 0) {
-      ++m_bytes;
-    }
-    return byte;
-  }
+  int ReadByte() override { return Counted(m_port->ReadByte()); }
+  int ReadWaitingByte() override { return Counted(m_port->ReadWaitingByte()); }
   bool Write(const uint8_t* data, size_t n) override {
     m_bytes += n;
     return m_port->Write(data, n);
   }
 
  private:
+  int Counted(int byte) {
+    if (byte >= 0) {
+      ++m_bytes;
+    }
+    return byte;
+  }
+
   std::unique_ptr<SerialPort> m_port;
   size_t& m_bytes;
 };
@@ -117,10 +119,12 @@ bool Measure(uint8_t model, const std::string& family) {
                           (folder / "firmware").string(),
                           folder.string(),
                           family,
-                          "FWNONE"};
+                          "FWNONE",
+                          box.Path()};
   const size_t before = lineBytes;
   const auto start = std::chrono::steady_clock::now();
-  const UpgradeResult result = UpgradeFirmware(context);
+  UpgradeRun run;
+  const UpgradeResult result = UpgradeFirmware(context, run);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double bound = static_cast<double>(lineBytes - before) * kBitsPerByte / kBaud;

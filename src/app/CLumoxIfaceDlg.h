@@ -10,6 +10,7 @@
 #include "app/PermissionHint.h"
 #include "app/ProgramWide.h"
 #include "app/WindowTransferHost.h"
+#include "service/UpgradeRun.h"
 
 class CInfo;
 class CSetting;
@@ -54,13 +55,15 @@ class CLumoxIfaceDlg : public wxDialog {
   // Pixels the screen leaves for the page above a strip of stripHeight.
   int ScreenRoomForPage(int stripHeight) const;
   void StartPage(bool firstRead);
-  // The image step of a connection attempt; true when the attempt may go on.
-  bool UpgradeConnectedBox();
+  // The image step of a connection attempt with the box on port; true when the attempt may
+  // go on.
+  bool UpgradeConnectedBox(const std::string& port);
   std::string Label(int id) const;
 
   ProgramWide& m_program;
   Notices& m_notices;
   WindowTransferHost m_transferHost;
+  UpgradeRun m_upgradeRun;  // which images went to which box while the window is open
   CSetting* m_page;
   CInfo* m_strip;
   wxTimer m_connectTimer;

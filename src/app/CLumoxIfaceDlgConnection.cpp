@@ -66,11 +66,12 @@ bool CLumoxIfaceDlg::TryConnect() {
   m_strip->SetProgress(1, 0);
   LayOutPages(nullptr);
   std::vector<PortProblem> problems;
-  if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems)) {
+  std::string port;
+  if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems, &port)) {
     ShowPermissionHint(problems);
     return false;
   }
-  if (!UpgradeConnectedBox()) {
+  if (!UpgradeConnectedBox(port)) {
     return false;
   }
   m_strip->ShowWarningSign(false);
@@ -80,7 +81,9 @@ bool CLumoxIfaceDlg::TryConnect() {
   return true;
 }
 
-bool CLumoxIfaceDlg::UpgradeConnectedBox() {
+// An image that did not take has been reported by the upgrade step; the page comes up all
+// the same, since the box runs and can be configured.
+bool CLumoxIfaceDlg::UpgradeConnectedBox(const std::string& port) {
   const StartupValues& startup = m_program.startup;
   const uint8_t model = m_program.identity.ModelCode;
   TransferContext context{m_program.link,
@@ -92,8 +95,9 @@ bool CLumoxIfaceDlg::UpgradeConnectedBox() {
                           startup.FirmwareFolder,
                           startup.StartFolder,
                           ModelName(model, m_notices),
-                          HardwareFamilyName(model)};
-  const UpgradeResult upgrade = UpgradeFirmware(context);
+                          HardwareFamilyName(model),
+                          port};
+  const UpgradeResult upgrade = UpgradeFirmware(context, m_upgradeRun);
   m_nRestartWait = upgrade.restartWait;
   return !upgrade.stopAttempt;
 }

@@ -4,6 +4,7 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 WindowTransferHost::WindowTransferHost() = default;
@@ -19,7 +20,7 @@ void WindowTransferHost::BeginTransfer() {
     return;
   }
   wxEvtHandler::AddFilter(this);
-  m_disabler = std::make_unique<wxWindowDisabler>();
+  DisableContents();
   Breathe();
 }
 
@@ -36,9 +37,37 @@ void WindowTransferHost::EndTransfer() {
     return;
   }
   Breathe();
-  m_disabler.reset();
+  EnableContents();
   wxEvtHandler::RemoveFilter(this);
   m_ownLoop.reset();
+  if (m_closing) {
+    wxWeakRef<wxWindow> window = m_closing;
+    window->CallAfter([window] {
+      if (window) {
+        window->Close();
+      }
+    });
+  }
+}
+
+void WindowTransferHost::DisableContents() {
+  for (wxWindow* top : wxTopLevelWindows) {
+    for (wxWindow* child : top->GetChildren()) {
+      if (!child->IsTopLevel() && child->IsThisEnabled()) {
+        child->Disable();
+        m_disabled.emplace_back(child);
+      }
+    }
+  }
+}
+
+void WindowTransferHost::EnableContents() {
+  for (auto& window : m_disabled) {
+    if (window) {
+      window->Enable();
+    }
+  }
+  m_disabled.clear();
 }
 
 int WindowTransferHost::FilterEvent(wxEvent& event) {
@@ -50,7 +79,11 @@ int WindowTransferHost::FilterEvent(wxEvent& event) {
     }
     return Event_Ignore;
   }
-  if (type == wxEVT_CLOSE_WINDOW || event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT) {
+  if (type == wxEVT_CLOSE_WINDOW) {
+    m_closing = wxDynamicCast(event.GetEventObject(), wxWindow);
+    return Event_Ignore;
+  }
+  if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT) {
     return Event_Ignore;
   }
   return Event_Skip;

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <wx/eventfilter.h>
+#include <wx/window.h>
+// A weak reference needs the whole window class before it.
+#include <wx/weakref.h>
 
 #include <memory>
+#include <vector>
 
 #include "service/TransferHost.h"
 
 class wxEventLoopBase;
-class wxWindowDisabler;
 
 // Keeps the program's windows alive through a transfer that runs on the interface thread:
 // between blocks, and while a reply is awaited, the windows repaint and answer the desktop,
 // so the progress bar moves and the desktop never offers to kill a program in the middle of
-// a firmware write. Meanwhile every window is disabled, and a filter keeps anything else from
-// talking to the box or ending the program: key and mouse events and close requests are
-// dropped (not kept for later), and a timer that comes due is put off by its own interval.
+// a firmware write. Meanwhile the contents of every window are disabled, and a filter keeps
+// anything else from talking to the box: key and mouse events are dropped (not kept for
+// later), and a timer that comes due is put off by its own interval. A close request is
+// honoured between blocks: the transfer stops before its next block and the window is
+// closed once the transfer has ended. The windows themselves stay enabled for that, since a
+// disabled window never hears of the desktop's close box.
 class WindowTransferHost : public TransferHost, private wxEventFilter {
  public:
   WindowTransferHost();
@@ -23,15 +29,19 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
   void BeginTransfer() override;
   void BetweenBlocks() override;
   void EndTransfer() override;
+  bool StopRequested() const override { return m_closing != nullptr; }
 
   bool Running() const { return m_nDepth > 0; }
 
  private:
   int FilterEvent(wxEvent& event) override;
   void Breathe();
+  void DisableContents();
+  void EnableContents();
 
   int m_nDepth = 0;
-  std::unique_ptr<wxWindowDisabler> m_disabler;
+  std::vector<wxWeakRef<wxWindow>> m_disabled;
+  wxWeakRef<wxWindow> m_closing;  // the window whose close was asked for during a transfer
   // For a transfer that runs before any event loop does (start-up, tests).
   std::unique_ptr<wxEventLoopBase> m_ownLoop;
 };

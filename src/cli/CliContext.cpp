@@ -13,15 +13,9 @@ bool CliContext::Connect(bool quiet) {
     link.SetTrace([](std::string_view line) { std::cerr << line << '\n'; });
   }
   const std::vector<std::string> candidates = CandidatePorts(ports);
-  std::string lastOpened;
-  PortSource source{[&] { return candidates; },
-                    [&](const std::string& path) {
-                      lastOpened = path;
-                      return OpenSerialPort(path);
-                    }};
+  PortSource source{[&] { return candidates; }};
   std::vector<PortProblem> problems;
-  if (OpenLink(link, identity, source, &problems)) {
-    connectedPort = lastOpened;
+  if (OpenLink(link, identity, source, &problems, &connectedPort)) {
     return true;
   }
   if (quiet) {
@@ -39,5 +33,5 @@ bool CliContext::Connect(bool quiet) {
 }
 
 void StderrNotices::MessageBox(const std::string& text, const std::string& caption) {
-  PrintError(caption + ": " + text);
+  PrintError(caption.empty() ? text : caption + ": " + text);
 }

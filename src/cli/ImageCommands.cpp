@@ -31,21 +31,56 @@ std::string Versions(const BoxIdentity& box, StderrNotices& notices) {
          std::to_string(box.HardwareVersion);
 }
 
-bool WaitForBox(CliContext& context) {
+// Only the restarted box is waited for: on its own port, and it must still be of its model.
+// Another box that answers meanwhile, on another port or in its place, is never written.
+bool WaitForBox(CliContext& context, StderrNotices& notices) {
+  const uint8_t model = context.identity.ModelCode;
+  const std::string port = context.connectedPort;
+  context.ports = {port};
   std::cout << "waiting for the box to restart..." << std::endl;
   for (int attempt = 0; attempt < kComeBackAttempts; ++attempt) {
     std::this_thread::sleep_for(kAttemptPeriod);
-    if (context.Connect(true)) {
+    if (!context.Connect(true)) {
+      continue;
+    }
+    if (context.identity.ModelCode == model) {
       return true;
     }
+    context.link.m_hPort.reset();
+    PrintError("after the restart " + port + " answered as " + Versions(context.identity, notices) +
+               ", not the " + ModelName(model, notices) + " that was upgraded; it was left alone");
+    return false;
   }
-  PrintError("the box did not come back after its restart");
+  PrintError("the box did not come back on " + port + " after its restart");
   return false;
+}
+
+// Exit code and line for what kept an upgrade round from its end; kExitDone when nothing did.
+// Images refused by their check and writes that did not take were shown as they were found.
+int RoundFailure(const UpgradeResult& result) {
+  switch (result.problem) {
+    case UpgradeProblem::NoBackup:
+      PrintError(
+          "nothing was written: the configuration backup failed (--no-backup upgrades "
+          "without one)");
+      return kExitFailed;
+    case UpgradeProblem::ImageRefused:
+    case UpgradeProblem::NotTaken:
+      return kExitFailed;
+    case UpgradeProblem::None:
+      break;
+  }
+  if (result.failed) {
+    PrintError("the box refused the transfer or a block failed");
+    return kExitFailed;
+  }
+  return kExitDone;
 }
 
 }  // namespace
 
-int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bool force) {
+int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bool force,
+                      bool noBackup) {
   std::string startFolder;
   std::string error;
   if (!ChooseStartFolder(context.startFolder, startFolder, error)) {
@@ -63,6 +98,7 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
     RequestFirmwareReload();
   }
   const std::string folder = firmwareFolder.empty() ? startFolder + "/firmware" : firmwareFolder;
+  UpgradeRun run(noBackup ? BackupPolicy::Skipped : BackupPolicy::Required);
   bool wrote = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     const uint8_t model = context.identity.ModelCode;
@@ -75,17 +111,18 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
                              folder,
                              startFolder,
                              ModelName(model, notices),
-                             HardwareFamilyName(model)};
-    const UpgradeResult result = UpgradeFirmware(transfer);
-    if (result.failed) {
-      PrintError("the box refused the transfer or a block failed");
-      return kExitFailed;
+                             HardwareFamilyName(model),
+                             context.connectedPort};
+    const UpgradeResult result = UpgradeFirmware(transfer, run);
+    const int failure = RoundFailure(result);
+    if (failure != kExitDone) {
+      return failure;
     }
     if (!result.stopAttempt) {
       break;
     }
     wrote = true;
-    if (!WaitForBox(context)) {
+    if (!WaitForBox(context, notices)) {
       return kExitFailed;
     }
   }

@@ -29,6 +29,7 @@ struct Commands {
   bool now = false;
   std::string folder;
   bool force = false;
+  bool noBackup = false;
   TypedScheduleEntry entry;
   std::vector<int> rows;
 
@@ -63,7 +64,9 @@ struct Commands {
                         "folder of the images (default: the start "
                         "folder's firmware folder)");
     upgrade->add_flag("--force", force, "write the newest image even when it is not newer");
-    upgrade->callback([this] { result = RunUpgradeCommand(context, folder, force); });
+    upgrade->add_flag("--no-backup", noBackup,
+                      "write without saving the box's configuration first");
+    upgrade->callback([this] { result = RunUpgradeCommand(context, folder, force, noBackup); });
     auto* logo = app.add_subcommand("logo", "the box's logo")->require_subcommand(1);
     auto* upload = logo->add_subcommand("upload", "write a logo file into the box");
     upload->add_option("file", file, "logo file (.dg1)")->required();

@@ -41,8 +41,17 @@ void CXmit::WriteFrame() {
   }
 }
 
+// After a clean, complete reply nothing more is on its way, so only bytes that have already
+// arrived are dropped. Anywhere else (a new port, a failed attempt whose reply may still be
+// arriving late) the drain waits for the line to fall silent.
 void CXmit::Drain() {
-  while (m_hPort->ReadByte() >= 0) {
+  SerialPort& port = *m_hPort;
+  if (&port == m_pSettledPort) {
+    while (port.ReadWaitingByte() >= 0) {
+    }
+    return;
+  }
+  while (port.ReadByte() >= 0) {
   }
 }
 
@@ -95,10 +104,12 @@ bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int time
   Drain();
   BuildFrame(code, payload, n);
   bool ok = false;
-  for (int attempt = 0; attempt < kAttempts && !ok; ++attempt) {
+  int attempt = 0;
+  for (; attempt < kAttempts && !ok; ++attempt) {
     WriteFrame();
     ok = ReceiveReply(timeoutMs);
   }
+  m_pSettledPort = ok && attempt == 1 ? m_hPort.get() : nullptr;
   if (!ok) {
     m_bLinkFailed = true;
   }

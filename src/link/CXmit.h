@@ -76,4 +76,7 @@ class CXmit {
   TraceSink m_trace;
   WaitHook m_waitHook;
   std::vector<uint8_t> m_received;  // raw bytes of one receive step, kept only for the trace
+  // The port whose last transaction got its reply at the first attempt; null after a failed
+  // attempt, so that the next drain waits for silence.
+  const SerialPort* m_pSettledPort = nullptr;
 };

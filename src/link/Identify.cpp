@@ -20,7 +20,7 @@ bool Identify(CXmit& link, BoxIdentity& identity) {
 }
 
 bool OpenLink(CXmit& link, BoxIdentity& identity, const PortSource& ports,
-              std::vector<PortProblem>* problems) {
+              std::vector<PortProblem>* problems, std::string* openedPort) {
   for (const std::string& path : ports.list()) {
     PortOpenResult opened = ports.open(path);
     if (!opened.port) {
@@ -32,6 +32,9 @@ bool OpenLink(CXmit& link, BoxIdentity& identity, const PortSource& ports,
     link.m_hPort = std::move(opened.port);
     if (Identify(link, identity)) {
       link.m_bLinkFailed = false;
+      if (openedPort) {
+        *openedPort = path;
+      }
       return true;
     }
     link.m_hPort.reset();

@@ -11,6 +11,8 @@ class SerialPort {
   virtual ~SerialPort() = default;
   // Waits about one millisecond for a byte; returns it, or -1 on silence or failure.
   virtual int ReadByte() = 0;
+  // Returns a byte that has already arrived, or -1 at once when none is waiting.
+  virtual int ReadWaitingByte() = 0;
   // Hands all n bytes to the line and returns once they are taken; false when the line
   // refused them or did not take them all within WriteTimeLimitMs(n), as when the far side
   // has stopped reading. A write never blocks beyond that limit.

@@ -26,18 +26,17 @@ class TermiosSerialPort : public SerialPort {
   }
 
   int ReadByte() override {
-    pollfd pfd{m_fd, POLLIN, 0};
-    const int ready = poll(&pfd, 1, kReadWaitMs);
-    if (ready <= 0) {
-      return -1;
+    const int byte = ReadWithin(kReadWaitMs);
+    if (byte == kHungUp) {
+      // A hung-up line reports at once; keep the caller's pace of one wait per read.
+      poll(nullptr, 0, kReadWaitMs);
     }
-    uint8_t byte = 0;
-    if ((pfd.revents & POLLIN) && read(m_fd, &byte, 1) == 1) {
-      return byte;
-    }
-    // A hung-up line reports at once; keep the caller's pace of one wait per read.
-    poll(nullptr, 0, kReadWaitMs);
-    return -1;
+    return byte < 0 ? -1 : byte;
+  }
+
+  int ReadWaitingByte() override {
+    const int byte = ReadWithin(0);
+    return byte < 0 ? -1 : byte;
   }
 
   // The descriptor is non-blocking: a line whose far side stopped reading (a wedged adapter,
@@ -70,6 +69,21 @@ class TermiosSerialPort : public SerialPort {
   }
 
  private:
+  static constexpr int kSilent = -1;
+  static constexpr int kHungUp = -2;
+
+  int ReadWithin(int waitMs) {
+    pollfd pfd{m_fd, POLLIN, 0};
+    if (poll(&pfd, 1, waitMs) <= 0) {
+      return kSilent;
+    }
+    uint8_t byte = 0;
+    if ((pfd.revents & POLLIN) && read(m_fd, &byte, 1) == 1) {
+      return byte;
+    }
+    return kHungUp;
+  }
+
   int m_fd;
 };
 

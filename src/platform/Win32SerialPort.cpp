@@ -31,6 +31,16 @@ class Win32SerialPort : public SerialPort {
     return -1;
   }
 
+  // The driver's count of received bytes tells without waiting whether a read would find one.
+  int ReadWaitingByte() override {
+    COMSTAT status{};
+    DWORD errors = 0;
+    if (!ClearCommError(m_handle, &errors, &status) || status.cbInQue == 0) {
+      return -1;
+    }
+    return ReadByte();
+  }
+
   // The write time-out is part of the port's time-outs, so it is set again whenever the
   // size, and with it the limit, changes.
   bool Write(const uint8_t* data, size_t n) override {

@@ -6,7 +6,9 @@
 #include <limits>
 #include <new>
 
+#include "platform/Utf8Path.h"
 #include "service/FileListing.h"
+#include "service/FillText.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
 
@@ -15,21 +17,29 @@ namespace {
 // Release 99 marks an image that is sent even when its digest does not match its name.
 constexpr int kReleaseWithoutDigestCheck = 99;
 
+// Message box texts, filled with the image's file name (and the two digests).
+constexpr const char* kDigestMismatchText = "MD5 Error: %s\nfile digest %s\nname digest %s";
+constexpr const char* kUnreadableImageText = "%s cannot be read";
+constexpr const char* kEmptyImageText = "%s is empty; it is not sent to the box";
+
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
-bool DigestAccepted(const FirmwareImage& chosen, const std::string& nameDigest, Notices& notices) {
+// The reason the chosen image may not be sent; empty when its digest is accepted.
+std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDigest) {
   const std::string expected = UpperCase(nameDigest);
   const std::string actual = Md5OfFile(chosen.path);
-  if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
-    return true;
+  const std::string name = PathToUtf8(chosen.path.filename());
+  if (actual.empty()) {
+    return FillText(kUnreadableImageText, name.c_str());
   }
-  // No caption: the window shows the program's default title.
-  notices.MessageBox("MD5 Error" + actual + expected, "");
-  return false;
+  if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
+    return "";
+  }
+  return FillText(kDigestMismatchText, name.c_str(), actual.c_str(), expected.c_str());
 }
 
 // Reads the whole file into chosen.image; false when it cannot be read in full.
@@ -78,8 +88,19 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
   if (chosen.release == 0) {
     return chosen;
   }
-  if (!DigestAccepted(chosen, nameDigest, notices) || !LoadImage(chosen, statusStrip)) {
+  const std::string name = PathToUtf8(chosen.path.filename());
+  chosen.problem = DigestProblem(chosen, nameDigest);
+  if (chosen.problem.empty() && !LoadImage(chosen, statusStrip)) {
+    chosen.problem = FillText(kUnreadableImageText, name.c_str());
+  }
+  // An empty image would leave the box with nothing to start from.
+  if (chosen.problem.empty() && chosen.image.empty()) {
+    chosen.problem = FillText(kEmptyImageText, name.c_str());
+  }
+  if (!chosen.problem.empty()) {
     chosen.release = 0;
+    // No caption: the window shows the program's default title.
+    notices.MessageBox(chosen.problem, "");
   }
   return chosen;
 }

@@ -20,14 +20,18 @@ struct FirmwareImage {
   std::vector<uint8_t> image;
   // The file's length in bytes.
   uint32_t size = 0;
+  // Why the newest image of the family may not be sent (its digest does not match its name, it
+  // is empty or it cannot be read), as shown to the user; empty when there was no such image.
+  std::string problem;
 };
 
 // Picks the image of family with the highest release among the "*.bin" files directly in
 // firmwareFolder (names "<family>_<release 2 chars>..<32-digit MD5>.bin"; family compared
 // exactly, the first file in name order wins among equal releases), checks its MD5 against its
-// name and loads it. A digest mismatch shows "MD5 Error" followed by the file's digest and the
-// name's digest, unless the release is 99, which is accepted without a matching digest.
-// Shows the progress bar (total = size) once the file is open. Sends nothing to the box.
+// name and loads it. A digest mismatch ("MD5 Error" with the file name and both digests), an
+// empty file or one that cannot be read is shown in a message box and gives release 0; release
+// 99 is accepted without a matching digest. Shows the progress bar (total = size) once the
+// file is open. Sends nothing to the box.
 FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   const std::string& family, Notices& notices,
                                   StatusStrip& statusStrip);

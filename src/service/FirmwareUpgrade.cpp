@@ -6,7 +6,6 @@
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "platform/Utf8Path.h"
-#include "service/ConfigBackup.h"
 #include "service/FirmwareImage.h"
 #include "service/FirmwareReload.h"
 #include "service/HardwareImage.h"
@@ -27,6 +26,7 @@ constexpr int32_t kUpgradeTextMs = 10000;
 constexpr int32_t kRebootingMs = 1000;
 constexpr int32_t kWriteErrorMs = 1500;
 constexpr int32_t kRestartWaitAttempts = 20;
+constexpr const char* kPartName = "firmware";
 
 void PutLe32(std::vector<uint8_t>& bytes, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) {
@@ -136,16 +136,19 @@ std::vector<uint8_t> FirmwareContainerTrailer(const uint8_t* image, size_t n) {
   return trailer;
 }
 
-UpgradeResult UpgradeFirmware(TransferContext& context) {
+UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run) {
   UpgradeResult result;
-  ConfigBackup backup(context);
-  bool restartNeeded = UpdateHardwareImage(context, backup) != 0;
+  UpgradeAttempt attempt(context, run);
+  bool restartNeeded = UpdateHardwareImage(context, attempt) != 0;
   const FirmwareImage image = SelectFirmwareImage(
       PathFromUtf8(context.firmwareFolder), context.modelName, context.notices, context.strip);
-  const bool wanted = image.release > context.box.FirmwareVersion || FirmwareReloadRequested();
-  bool ok = true;
-  if (image.release != 0 && wanted) {
-    backup.SaveOnce();
+  const int32_t boxRelease = context.box.FirmwareVersion;
+  const bool forced = FirmwareReloadRequested();
+  const bool wanted = image.release > boxRelease || forced;
+  // A user who closed the window during the hardware image gets no firmware transfer.
+  bool ok = !context.host.StopRequested();
+  if (ok && attempt.ShouldWrite(image, kPartName, boxRelease, wanted, forced) &&
+      attempt.PrepareWrite(image, boxRelease)) {
     TransferScope scope(context.link, context.host);
     const FirmwareSent sent = SendFirmware(context, image);
     ok = sent.ok;
@@ -153,11 +156,15 @@ UpgradeResult UpgradeFirmware(TransferContext& context) {
     context.strip.SetProgress(1, 0);
   }
   ClearFirmwareReloadRequest();
-  result.backupPath = backup.Path();
+  result.backupPath = attempt.BackupPath();
+  result.problem = attempt.Problem();
   if (!ok) {
-    // "Rebooting..." alone would hide that the write failed.
-    ShowBlocking(context, kLabelWriteError, kWriteErrorMs);
-    ShowBlocking(context, kLabelRebooting, kRebootingMs);
+    // "Rebooting..." alone would hide that the write failed. A user who is ending the
+    // program is not kept waiting for texts.
+    if (!context.host.StopRequested()) {
+      ShowBlocking(context, kLabelWriteError, kWriteErrorMs);
+      ShowBlocking(context, kLabelRebooting, kRebootingMs);
+    }
     if (restartNeeded) {
       context.link.m_hPort.reset();
     }

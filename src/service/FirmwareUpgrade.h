@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "service/TransferContext.h"
+#include "service/UpgradeRun.h"
 
 // What the upgrade step tells the connection attempt.
 struct UpgradeResult {
   // The box is restarting or a transfer failed: this attempt must not go on, and the link
   // has been closed when anything was written.
   bool stopAttempt = false;
-  // A begin, a block or the end of a transfer was refused or not answered.
+  // A begin, a block or the end of a transfer was refused or not answered, or the user
+  // asked the program to end in the middle of it.
   bool failed = false;
+  // What else kept the images from being written or from taking.
+  UpgradeProblem problem = UpgradeProblem::None;
   // Connection attempts during which the restarting box must not be switched off; 0 when no
   // restart was asked for.
   int32_t restartWait = 0;
@@ -27,5 +31,5 @@ std::vector<uint8_t> FirmwareContainerTrailer(const uint8_t* image, size_t n);
 // The upgrade step of a connection attempt, run once the box has identified itself: the
 // hardware image step, then the newest firmware image of the box's family when it is newer
 // than the box's release or a reload was asked for, then the restart. Consumes the reload
-// request.
-UpgradeResult UpgradeFirmware(TransferContext& context);
+// request. The run keeps an image that the box did not take from being written again.
+UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run);

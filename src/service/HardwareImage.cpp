@@ -17,6 +17,7 @@ constexpr size_t kSkippedHeaderBytes = 16;
 constexpr uint8_t kAnyImageIsNewer = 255;
 constexpr int kLabelUpgradeTo = 3;
 constexpr int32_t kUpgradeTextMs = 10000;
+constexpr const char* kPartName = "hardware";
 
 std::string UpgradeText(const TransferContext& context, int32_t version) {
   const std::string label = GetLabel(context.languageIndex, kLabelUpgradeTo);
@@ -43,7 +44,7 @@ void WriteVersionByte(TransferContext& context, int32_t version) {
 
 }  // namespace
 
-int UpdateHardwareImage(TransferContext& context, ConfigBackup& backup) {
+int UpdateHardwareImage(TransferContext& context, UpgradeAttempt& attempt) {
   const BoxIdentity& box = context.box;
   if (box.ModelCode == kModelWithoutHardwareStep) {
     return 0;
@@ -51,10 +52,10 @@ int UpdateHardwareImage(TransferContext& context, ConfigBackup& backup) {
   FirmwareImage image = SelectFirmwareImage(PathFromUtf8(context.firmwareFolder),
                                             context.hardwareFamily, context.notices, context.strip);
   const bool newer = image.release > box.HardwareVersion || box.HardwareVersion == kAnyImageIsNewer;
-  if (image.release == 0 || !newer) {
+  if (!attempt.ShouldWrite(image, kPartName, box.HardwareVersion, newer, false) ||
+      !attempt.PrepareWrite(image, box.HardwareVersion)) {
     return 0;
   }
-  backup.SaveOnce();
   TransferScope scope(context.link, context.host);
   int result = 0;
   if (SelectArea(context.link, HardwareImageArea(box.ModelCode))) {

@@ -14,6 +14,9 @@ PiecesSent SendInPieces(const uint8_t* data, size_t size, size_t pieceSize, Tran
       progress(sent.offset);
     }
     host.BetweenBlocks();
+    if (sent.offset < size && host.StopRequested()) {
+      sent.ok = false;
+    }
   }
   return sent;
 }

@@ -21,4 +21,5 @@ struct TransferContext {
   std::string startFolder;     // config/backup/ lies below it
   std::string modelName;       // family name of the firmware files, and of backups
   std::string hardwareFamily;  // family name of the hardware image files
+  std::string port;            // the port the box answered on
 };

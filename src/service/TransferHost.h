@@ -13,6 +13,8 @@ class TransferHost {
   virtual void BetweenBlocks() {}
   // After the last block, failed or not: input is taken again.
   virtual void EndTransfer() {}
+  // The user asked to end the program: the transfer stops before its next block.
+  virtual bool StopRequested() const { return false; }
 };
 
 // For callers with nothing to keep alive.

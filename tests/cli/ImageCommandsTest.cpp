@@ -88,6 +88,109 @@ TEST_F(CliUpgradeTest, RefusedBlockExits1AndNoBoxExits3) {
   EXPECT_EQ(r.exitCode, 3);
 }
 
+size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST_F(CliUpgradeTest, BoxThatRestartsOnItsOldReleaseFailsAfterOneWrite) {
+  AddImage("PX-47", "12", 1000);
+  BackgroundProcess box(Sim({"--model", "134", "--fw", "10", "--next-fw", "10", "--restart-ms",
+                             "500", "--transcript", Transcript()}));
+  const CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_TRUE(
+      Has(r.err, "velmora-cli: the box still reports firmware 10 after the upgrade to 12\n"))
+      << r.err;
+  EXPECT_FALSE(Has(r.out, "after:")) << r.out;
+  EXPECT_EQ(Count(ReadTranscript(Transcript()), "B0 00 F0 02"), 1u);
+}
+
+// The newest image cannot be sent: the user learns which file and why, and nothing older is
+// taken in its place.
+TEST_F(CliUpgradeTest, RefusedNewestImageExits1WithItsNameAndNothingIsSent) {
+  const std::string kWrong = "0123456789abcdef0123456789abcdef";
+  const struct {
+    const char* why;
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"wrong digest",
+       "PX-47_13_" + kWrong + ".bin",
+       std::string(100, 'x'),
+       {"velmora-cli: MD5 Error: PX-47_13_" + kWrong + ".bin\n",
+        "\nfile digest AED563ECAFB4BCC5654C597A421547B2\n"
+        "name digest 0123456789ABCDEF0123456789ABCDEF\n"}},
+      {"truncated",
+       "PX-47_13_4267FC8D1F686C805196D298E5F9C733.bin",
+       "first imag",
+       {"velmora-cli: MD5 Error: PX-47_13_4267FC8D1F686C805196D298E5F9C733.bin\n"
+        "file digest B803D6E9A77C0C501D62FA499FB8544C\n"
+        "name digest 4267FC8D1F686C805196D298E5F9C733\n"}},
+      {"empty",
+       "PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin",
+       "",
+       {"velmora-cli: PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent "
+        "to the box\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    TempFolder start;
+    start.WriteFile("firmware/PX-47_12_4267FC8D1F686C805196D298E5F9C733.bin", "first image");
+    start.WriteFile("firmware/" + c.name, c.bytes);
+    const std::string transcript = (start.Path() / "t.txt").string();
+    BackgroundProcess box(Sim({"--model", "134", "--fw", "11", "--transcript", transcript}));
+    const CommandResult r =
+        Cli({"--port", box.FirstLine(), "--folder", start.Path().string(), "upgrade"});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    for (const auto& line : c.lines) {
+      EXPECT_TRUE(Has(r.err, line)) << r.err;
+    }
+    EXPECT_FALSE(Has(r.out, "nothing newer")) << r.out;
+    EXPECT_EQ(ReadTranscript(transcript), std::vector<std::string>{"10"});
+  }
+}
+
+// While the upgraded box restarts, another box answers on another port: it is never
+// touched, and the command waits for its own box on its own port.
+TEST_F(CliUpgradeTest, RestartWaitsForTheSameBoxAndLeavesAnotherAlone) {
+  AddImage("PX-47", "13", 1000);
+  AddImage("PX-21", "13", 1000);
+  const std::string otherTranscript = (m_folder.Path() / "other.txt").string();
+  BackgroundProcess upgraded(
+      Sim({"--model", "134", "--fw", "12", "--restart-ms", "2500", "--transcript", Transcript()}));
+  BackgroundProcess other(Sim({"--model", "142", "--fw", "12", "--transcript", otherTranscript}));
+  const CommandResult r = Cli({"--port", upgraded.FirstLine(), "--port", other.FirstLine(),
+                               "--folder", Folder(), "upgrade"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(Has(r.out, "after: PX-47 (model 134), firmware 13, hardware 3")) << r.out;
+  EXPECT_EQ(Count(ReadTranscript(Transcript()), "20"), 1u);
+  EXPECT_TRUE(ReadTranscript(otherTranscript).empty());
+}
+
+// A failed backup stops the command before anything is written, unless it is told to do
+// without one, and then it takes none.
+TEST_F(CliUpgradeTest, FailedBackupStopsTheUpgradeUnlessNoBackupIsGiven) {
+  AddImage("PX-47", "13", 1000);
+  BackgroundProcess box(Sim({"--model", "134", "--fw", "12", "--refuse", "0x70", "--restart-ms",
+                             "500", "--transcript", Transcript()}));
+  CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_TRUE(Has(r.err,
+                  "velmora-cli: nothing was written: the configuration backup failed "
+                  "(--no-backup upgrades without one)\n"))
+      << r.err;
+  EXPECT_EQ(Count(ReadTranscript(Transcript()), "B0 00 F0 02"), 0u);
+
+  r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade", "--no-backup"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(Has(r.out, "after: PX-47 (model 134), firmware 13")) << r.out;
+  const auto sent = ReadTranscript(Transcript());
+  EXPECT_EQ(Count(sent, "70"), 1u) << "only the first run's backup read";
+  EXPECT_EQ(Count(sent, "B0 00 F0 02"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "config" / "backup"));
+}
+
 TEST_F(CliUpgradeTest, LogoUploadSendsTheFileIntoTheLogoArea) {
   const auto logo = m_folder.WriteFile("elsewhere/station.dg1", std::string(700, 'L'));
   BackgroundProcess box(Sim({"--model", "134", "--transcript", Transcript()}));

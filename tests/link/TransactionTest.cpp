@@ -124,6 +124,61 @@ TEST_F(TransactionTest, StaleInputIsDrainedBeforeTheRequest) {
   EXPECT_EQ(Reply(), Hex("33"));
 }
 
+TEST_F(TransactionTest, StaleBytesWaitingAfterACleanReplyAreStillDrained) {
+  port->Answer(Hex("02 F0 F0 02 F1 33 C2"));  // a clean reply, then a stray second frame
+  EXPECT_TRUE(Identify());
+  port->Answer(Hex("02 F1 44 B5"));
+  EXPECT_TRUE(Identify());
+  EXPECT_EQ(Reply(), Hex("44"));
+}
+
+// Milliseconds the drain of one identify request waits before the request goes out.
+int64_t DrainMs(ScriptedLink& line) {
+  const int64_t start = line.clock.now;
+  line.port->Answer(Hex("02 F0 F0"));
+  line.link.SendCommand(0x10, nullptr, 0, 500);
+  return line.port->requestTimes.back() - start;
+}
+
+// The silence wait costs a millisecond before each of the thousands of blocks of an upload,
+// so it is kept only where a late or stray reply may still be on its way.
+TEST(DrainTest, WaitsForSilenceOnlyWhereTheLineMayHoldStaleBytes) {
+  using Answers = std::vector<std::optional<std::vector<uint8_t>>>;
+  struct DrainCase {
+    const char* why;
+    Answers before;  // the answers to the transaction before
+    bool waits;
+  };
+  const DrainCase kCases[] = {
+      {"after a clean reply", {Hex("02 F0 F0")}, false},
+      {"after a refusal, a complete frame too", {Hex("02 E0 E0")}, false},
+      {"after a reply at the second attempt", {std::nullopt, Hex("02 F0 F0")}, true},
+      {"after a bad checksum", {Hex("02 F0 00"), Hex("02 F0 F0")}, true},
+      {"after a failed transaction", {std::nullopt, std::nullopt}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    ScriptedLink line;
+    for (const auto& answer : c.before) {
+      line.port->Answer(answer);
+    }
+    line.link.SendCommand(0x10, nullptr, 0, 500);
+    line.port->answers.clear();
+    EXPECT_EQ(DrainMs(line) > 0, c.waits);
+  }
+}
+
+TEST(DrainTest, WaitsForSilenceOnANewPort) {
+  ScriptedLink line;
+  EXPECT_GT(DrainMs(line), 0);
+  EXPECT_EQ(DrainMs(line), 0);
+  auto fresh = std::make_unique<ScriptedPort>(line.clock);
+  ScriptedPort* freshPort = fresh.get();
+  line.link.m_hPort = std::move(fresh);
+  line.port = freshPort;
+  EXPECT_GT(DrainMs(line), 0);
+}
+
 TEST_F(TransactionTest, NoPortFailsAtOnce) {
   link.m_hPort.reset();
   link.m_bTransferLamp = true;

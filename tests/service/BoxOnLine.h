@@ -26,10 +26,12 @@ class CountingHost : public TransferHost {
     ++breaths;
   }
   void EndTransfer() override { ++ended; }
+  bool StopRequested() const override { return stopAfter >= 0 && breaths >= stopAfter; }
   int begun = 0;
   int ended = 0;
   int breaths = 0;
-  int outside = 0;  // breaths outside a transfer
+  int outside = 0;     // breaths outside a transfer
+  int stopAfter = -1;  // breaths after which the user asks to stop; -1 never
 };
 
 // An identified simulated box on an in-memory line, a start folder with firmware/, logos/
@@ -43,6 +45,13 @@ class BoxOnLine {
     link.m_hPort = std::make_unique<SimPort>(*box, clock);
     link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
     link.SetStatusStrip(&strip);
+    Identify(link, identity);
+    m_taken = ReadTranscript(TranscriptPath()).size();
+  }
+  // The box answers again after its restart, on a new line as after a reconnection.
+  void Reconnect() {
+    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    clock.now += 60000;
     Identify(link, identity);
     m_taken = ReadTranscript(TranscriptPath()).size();
   }
@@ -62,6 +71,8 @@ class BoxOnLine {
     std::filesystem::rename(
         scratch, folder.Path() / "firmware" / (family + "_" + release + "_" + digest + ".bin"));
   }
+  // The name the box's line goes by in the transfer context.
+  static constexpr const char* kPort = "/dev/sim";
   TransferContext Context(const std::string& modelName, const std::string& hardwareFamily) {
     return TransferContext{link,
                            identity,
@@ -72,7 +83,8 @@ class BoxOnLine {
                            (folder.Path() / "firmware").string(),
                            folder.Path().string(),
                            modelName,
-                           hardwareFamily};
+                           hardwareFamily,
+                           kPort};
   }
 
   TempFolder folder;

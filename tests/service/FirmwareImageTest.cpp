@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <string>
 
 #include "support/RecordingStatusStrip.h"
@@ -112,23 +113,58 @@ TEST_F(SelectFirmwareImageTest, ExtensionAndDigestLettersMayBeEitherCase) {
   ExpectChosen(Select("FWKIT-A"), 3, name, kFirst);
 }
 
-TEST_F(SelectFirmwareImageTest, WrongDigestIsReportedAndNothingIsSent) {
-  const std::string name = "PX-47_98_" + kWrongDigest + ".bin";
-  m_folder.WriteFile(name, kFirst.bytes);
-  const FirmwareImage result = Select("PX-47");
-  EXPECT_EQ(result.release, 0);
-  EXPECT_TRUE(m_strip.progress.empty());
-  ASSERT_EQ(m_notices.boxes.size(), 1u);
-  EXPECT_EQ(m_notices.boxes[0].text, "MD5 Error" + kFirst.md5 + "0123456789ABCDEF0123456789ABCDEF");
+// The newest image of the family cannot be sent: the user learns which file it is and why,
+// and nothing older is taken in its place.
+TEST_F(SelectFirmwareImageTest, RefusedNewestImageIsReportedWithItsName) {
+  const struct {
+    const char* why;
+    std::string name;
+    std::string bytes;
+    std::string text;
+  } kCases[] = {
+      {"wrong digest", "PX-47_98_" + kWrongDigest + ".bin", kFirst.bytes,
+       "MD5 Error: PX-47_98_0123456789abcdef0123456789abcdef.bin\n"
+       "file digest 4267FC8D1F686C805196D298E5F9C733\n"
+       "name digest 0123456789ABCDEF0123456789ABCDEF"},
+      {"truncated", "PX-47_12_" + kFirst.md5 + ".bin", "first imag",
+       "MD5 Error: PX-47_12_4267FC8D1F686C805196D298E5F9C733.bin\n"
+       "file digest B803D6E9A77C0C501D62FA499FB8544C\n"
+       "name digest 4267FC8D1F686C805196D298E5F9C733"},
+      // Whatever stands before ".bin" is taken as the expected digest.
+      {"no digest in the name", "PX-47_12.bin", kFirst.bytes,
+       "MD5 Error: PX-47_12.bin\nfile digest 4267FC8D1F686C805196D298E5F9C733\n"
+       "name digest PX-47_12"},
+      {"empty, named with its own digest", "PX-47_12_d41d8cd98f00b204e9800998ecf8427e.bin", "",
+       "PX-47_12_d41d8cd98f00b204e9800998ecf8427e.bin is empty; it is not sent to the box"},
+      {"empty release 99", "PX-47_99.bin", "", "PX-47_99.bin is empty; it is not sent to the box"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    TempFolder folder;
+    folder.WriteFile("PX-47_05_" + kSecond.md5 + ".bin", kSecond.bytes);
+    folder.WriteFile(c.name, c.bytes);
+    RecordingNotices notices;
+    RecordingStatusStrip strip;
+    const FirmwareImage result = SelectFirmwareImage(folder.Path(), "PX-47", notices, strip);
+    EXPECT_EQ(result.release, 0);
+    EXPECT_EQ(result.problem, c.text);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, c.text);
+    EXPECT_EQ(notices.boxes[0].caption, "");
+  }
 }
 
-TEST_F(SelectFirmwareImageTest, NameWithoutDigestFailsTheCheck) {
-  m_folder.WriteFile("PX-47_12.bin", kFirst.bytes);
+TEST_F(SelectFirmwareImageTest, UnreadableImageIsReported) {
+  const std::string name = "PX-47_12_" + kFirst.md5 + ".bin";
+  const auto path = m_folder.WriteFile(name, kFirst.bytes);
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  if (std::ifstream(path).good()) {
+    GTEST_SKIP() << "the file system lets this user read any file";
+  }
   const FirmwareImage result = Select("PX-47");
   EXPECT_EQ(result.release, 0);
   ASSERT_EQ(m_notices.boxes.size(), 1u);
-  // Whatever stands before ".bin" is taken as the expected digest.
-  EXPECT_EQ(m_notices.boxes[0].text, "MD5 Error" + kFirst.md5 + "PX-47_12");
+  EXPECT_EQ(m_notices.boxes[0].text, name + " cannot be read");
 }
 
 TEST_F(SelectFirmwareImageTest, Release99IsAcceptedWithoutAMatchingDigest) {

@@ -26,7 +26,7 @@ class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
   }
   UpgradeResult Run(const std::string& modelName) {
     TransferContext context = Context(modelName, "FWNONE");
-    return UpgradeFirmware(context);
+    return UpgradeFirmware(context, run);
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -43,6 +43,24 @@ class FirmwareUpgradeTest : public testing::Test, protected BoxOnLine {
     }
     return false;
   }
+
+  // A box of model 134 on release 10 is upgraded to image 12 and comes back from its restart
+  // on releaseAfterRestart.
+  void UpgradeTenToTwelve(int releaseAfterRestart) {
+    SimOptions options;
+    options.modelCode = 134;
+    options.firmwareVersion = 10;
+    options.nextFirmwareVersion = releaseAfterRestart;
+    Connect(options);
+    AddImage("PX-47", "12", CountingBytes(100));
+    ASSERT_EQ(Run("PX-47").restartWait, 20);
+    const Lines sent = NewRequests();
+    ASSERT_FALSE(sent.empty());
+    ASSERT_EQ(sent.back(), kRestart);
+    Reconnect();
+  }
+
+  UpgradeRun run;
 };
 
 TEST_F(FirmwareUpgradeTest, AreaModelGetsTheContainerInBlocksOf8_512_488And4) {
@@ -200,7 +218,7 @@ TEST_F(FirmwareUpgradeTest, HardwareImageAloneRestartsTheBox) {
   Start(142, 12);
   AddImage("FWKIT-C", "09", CountingBytes(10));
   TransferContext context = Context("PX-21", "FWKIT-C");
-  const UpgradeResult result = UpgradeFirmware(context);
+  const UpgradeResult result = UpgradeFirmware(context, run);
   const Lines sent = NewRequests();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), kRestart);
@@ -263,6 +281,134 @@ TEST_F(FirmwareUpgradeTest, NothingNewerTakesNoBackup) {
   EXPECT_TRUE(NewRequests().empty());
   EXPECT_TRUE(result.backupPath.empty());
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "config" / "backup"));
+}
+
+const std::string kSelectFirmwareArea = "B0 00 F0 02";
+
+// A box that restarts on the release it had: the write did not take. It is said so, and the
+// image is not written again to that box, at any later connection of the run.
+TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
+  const struct {
+    const char* why;
+    int releaseAfterRestart;
+    std::vector<std::string> boxes;
+    UpgradeProblem problem;
+  } kCases[] = {
+      {"restarted on its old release",
+       10,
+       {"the box still reports firmware 10 after the upgrade to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on the new release", 12, {}, UpgradeProblem::None},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(folder.Path() / "firmware");
+    run = UpgradeRun();
+    notices.boxes.clear();
+    UpgradeTenToTwelve(c.releaseAfterRestart);
+    for (int connection = 0; connection < 2; ++connection) {
+      if (connection > 0) {
+        Reconnect();
+      }
+      const UpgradeResult result = Run("PX-47");
+      EXPECT_TRUE(NewRequests().empty());
+      EXPECT_FALSE(result.stopAttempt);
+      EXPECT_FALSE(result.failed);
+      EXPECT_EQ(result.problem, c.problem);
+    }
+    std::vector<std::string> texts;
+    for (const auto& b : notices.boxes) {
+      texts.push_back(b.text);
+    }
+    const std::vector<std::string> expected =
+        c.boxes.empty() ? c.boxes : std::vector<std::string>{c.boxes[0], c.boxes[0]};
+    EXPECT_EQ(texts, expected);
+  }
+}
+
+TEST_F(FirmwareUpgradeTest, ReloadRequestWritesAnImageThatDidNotTakeOnceMore) {
+  UpgradeTenToTwelve(10);
+  RequestFirmwareReload();
+  const UpgradeResult result = Run("PX-47");
+  const Lines sent = NewRequests();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), kSelectFirmwareArea), 1);
+  EXPECT_EQ(result.restartWait, 20);
+  EXPECT_TRUE(notices.boxes.empty());
+}
+
+// The run is kept per box: the same image still goes to a box on another line.
+TEST_F(FirmwareUpgradeTest, ImageWrittenToOneBoxStillGoesToAnotherPort) {
+  UpgradeTenToTwelve(10);
+  TransferContext other = Context("PX-47", "FWNONE");
+  other.port = "/dev/other";
+  EXPECT_EQ(UpgradeFirmware(other, run).restartWait, 20);
+  const Lines sent = NewRequests();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), kSelectFirmwareArea), 1);
+}
+
+TEST_F(FirmwareUpgradeTest, RefusedNewestImageIsAProblemAndNothingIsSent) {
+  Start(134, 12);
+  AddImage("PX-47", "13", CountingBytes(100));
+  AddImage("PX-47", "14", {});  // empty, named with the empty file's digest
+  const UpgradeResult result = Run("PX-47");
+  EXPECT_TRUE(NewRequests().empty());
+  EXPECT_EQ(result.problem, UpgradeProblem::ImageRefused);
+  EXPECT_FALSE(result.stopAttempt);
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text,
+            "PX-47_14_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box");
+}
+
+// The window writes without a backup (a box that cannot give its configuration needs its
+// image); the command line does not, unless told to take none.
+TEST_F(FirmwareUpgradeTest, FailedBackupStopsTheUpgradeOnlyWhereABackupIsRequired) {
+  const struct {
+    BackupPolicy policy;
+    bool readsConfig;
+    bool written;
+    UpgradeProblem problem;
+  } kCases[] = {
+      {BackupPolicy::BestEffort, true, true, UpgradeProblem::None},
+      {BackupPolicy::Required, true, false, UpgradeProblem::NoBackup},
+      {BackupPolicy::Skipped, false, true, UpgradeProblem::None},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.policy));
+    std::filesystem::remove_all(folder.Path() / "firmware");
+    SimOptions options;
+    options.modelCode = 134;
+    options.refusedCodes = {0x70};  // the backup's read
+    Connect(options);
+    AddImage("PX-47", "13", CountingBytes(100));
+    run = UpgradeRun(c.policy);
+    const UpgradeResult result = Run("PX-47");
+    const Lines sent = NewRequests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), kConfigRead), c.readsConfig ? 1 : 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), kSelectFirmwareArea), c.written ? 1 : 0);
+    EXPECT_EQ(result.problem, c.problem);
+    EXPECT_EQ(result.restartWait, c.written ? 20 : 0);
+    EXPECT_TRUE(result.backupPath.empty());
+  }
+}
+
+// The user closes the window: the transfer ends after the block in flight, the box is not
+// told to commit or restart, and the link is closed for the program to end.
+TEST_F(FirmwareUpgradeTest, StopRequestEndsTheTransferBetweenBlocks) {
+  Start(134, 12);
+  const auto image = CountingBytes(1500);
+  AddImage("PX-47", "13", image);
+  host.stopAfter = 1;
+  const UpgradeResult result = Run("PX-47");
+  const Lines sent = NewRequests();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[3], RequestLine({0xB0, 0x05}, image, 0, 512));
+  EXPECT_EQ(sent[4].substr(0, 5), "B0 05");  // the checksum of what was sent
+  EXPECT_TRUE(result.failed);
+  EXPECT_TRUE(result.stopAttempt);
+  EXPECT_EQ(result.restartWait, 0);
+  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_FALSE(Shown("write error !", 1500, true));
+  EXPECT_FALSE(Shown("Rebooting...", 1000, true));
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ class HardwareImageTest : public testing::Test, protected BoxOnLine {
   }
   int Run(const std::string& family) {
     TransferContext context = Context("unused", family);
-    ConfigBackup backup(context);
-    return UpdateHardwareImage(context, backup);
+    UpgradeAttempt attempt(context, run);
+    return UpdateHardwareImage(context, attempt);
   }
+
+  UpgradeRun run;
 };
 
 TEST_F(HardwareImageTest, Model121IsNeverLookedAt) {
@@ -117,6 +119,29 @@ TEST_F(HardwareImageTest, RefusedBlockStopsWithoutCommitOrVersionButStillAsksFor
   EXPECT_EQ(NewRequests(),
             (Lines{kConfigRead, "B0 00 00 00", RequestLine({0xB0, 0x05}, image, 16, 512)}));
   EXPECT_EQ(strip.progress.back().total, 1);
+}
+
+// The box still reports the hardware version it had before the image went in: the image is
+// not written again in this run, and the user is told.
+TEST_F(HardwareImageTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
+  Start(128, 5);
+  AddImage("FWKIT-A", "06", CountingBytes(40));
+  EXPECT_EQ(Run("FWKIT-A"), 1);
+  NewRequests();
+  EXPECT_EQ(Run("FWKIT-A"), 0);
+  EXPECT_TRUE(NewRequests().empty());
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text, "the box still reports hardware 5 after the upgrade to 6");
+}
+
+TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {
+  Start(128, 5);
+  AddImage("FWKIT-A", "06", {});
+  EXPECT_EQ(Run("FWKIT-A"), 0);
+  EXPECT_TRUE(NewRequests().empty());
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text,
+            "FWKIT-A_06_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box");
 }
 
 TEST_F(HardwareImageTest, TheWindowBreathesAfterEveryBlockInsideOneTransfer) {

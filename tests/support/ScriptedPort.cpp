@@ -15,6 +15,15 @@ int ScriptedPort::ReadByte() {
   return byte;
 }
 
+int ScriptedPort::ReadWaitingByte() {
+  if (input.empty()) {
+    return -1;
+  }
+  const uint8_t byte = input.front();
+  input.pop_front();
+  return byte;
+}
+
 bool ScriptedPort::Write(const uint8_t* data, size_t n) {
   const int index = static_cast<int>(writeSizes.size());
   writeSizes.push_back(n);

@@ -11,12 +11,14 @@
 
 // An in-memory line. Every complete request frame written to it takes the next scripted
 // answer (raw wire bytes, or nothing for silence) into its input. A read on an empty input
-// costs one millisecond of fake time, as a real read wait does.
+// costs one millisecond of fake time, as a real read wait does; a read of waiting bytes only
+// costs nothing.
 class ScriptedPort : public SerialPort {
  public:
   explicit ScriptedPort(FakeClock& clock);
 
   int ReadByte() override;
+  int ReadWaitingByte() override;
   bool Write(const uint8_t* data, size_t n) override;
 
   // Scripts the answer to the next request; std::nullopt stays silent.

@@ -17,6 +17,13 @@ class SimPort : public SerialPort {
       m_clock.now += 1;
       return -1;
     }
+    return ReadWaitingByte();
+  }
+
+  int ReadWaitingByte() override {
+    if (m_input.empty()) {
+      return -1;
+    }
     const uint8_t byte = m_input.front();
     m_input.pop_front();
     return byte;

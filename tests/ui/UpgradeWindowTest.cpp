@@ -9,7 +9,6 @@
 #include <atomic>
 #include <thread>
 
-#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
 #include "config/CSetting.h"
@@ -19,6 +18,7 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -61,6 +61,22 @@ class UpgradeWindowTest : public testing::Test {
   bool WarningSignShown() { return Strip().FindWindow(CInfo::kIdWarningSign)->IsShown(); }
   int GaugeValue() {
     return static_cast<wxGauge*>(Strip().FindWindow(CInfo::kIdProgress))->GetValue();
+  }
+  // 40 blocks, nearly two seconds on a line of 115200 baud.
+  static constexpr size_t kImageBytes = 20000;
+  // The window opens beside a box on such a line, with a newer image of kImageBytes waiting.
+  void OpenWithASlowUpgrade() {
+    SimOptions options;
+    options.modelCode = 134;
+    options.firmwareVersion = 12;
+    options.lineBaud = 115200;
+    StartBox(options);
+    AddImage("PX-47", "13", kImageBytes);
+    OpenWindow();
+  }
+  // The image of imageBytes is on its way: input is taken away and the bar counts it.
+  bool InTransfer(size_t imageBytes) {
+    return !Strip().IsEnabled() && Strip().m_nProgressTotal == static_cast<int>(imageBytes);
   }
   size_t Sent(const std::string& line) {
     const auto lines = ReadTranscript(TranscriptPath());
@@ -170,28 +186,19 @@ class Probe : public wxEvtHandler {
 };
 
 TEST_F(UpgradeWindowTest, WindowKeepsAnsweringThroughASlowTransferAndIgnoresInputMeanwhile) {
-  constexpr size_t kImageBytes = 20000;  // nearly two seconds at 115200 baud
-  SimOptions options;
-  options.modelCode = 134;
-  options.firmwareVersion = 12;
-  options.lineBaud = 115200;
-  StartBox(options);
-  AddImage("PX-47", "13", kImageBytes);
-  OpenWindow();
+  OpenWithASlowUpgrade();
   m_window->Raise();
   wxYield();
   std::vector<int> seen;
-  bool closeAsked = false;
+  bool windowEnabled = true;
   Probe probe([&] {
     // Only while the image itself is on its way; the bar is reset as the transfer ends.
-    if (m_window->IsEnabled() || Strip().m_nProgressTotal != static_cast<int>(kImageBytes)) {
+    if (!InTransfer(kImageBytes)) {
       return;
     }
     seen.push_back(GaugeValue());
-    if (!closeAsked) {
-      closeAsked = true;
-      m_window->Close();  // as the title bar's close box does
-    }
+    // The window itself stays enabled, or the desktop's close box would never reach it.
+    windowEnabled = windowEnabled && m_window->IsEnabled();
   });
   // Escape, which closes the window at any other time, queued before the transfer starts.
   m_window->SetFocus();
@@ -207,14 +214,81 @@ TEST_F(UpgradeWindowTest, WindowKeepsAnsweringThroughASlowTransferAndIgnoresInpu
                [](int v) { return v > 0 && v < static_cast<int>(kImageBytes); });
   moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
   EXPECT_GE(moving.size(), 5u) << "the bar must be seen moving between blocks";
-  EXPECT_TRUE(closeAsked);
+  EXPECT_TRUE(windowEnabled);
   for (int i = 0; i < 20; ++i) {
     wxYield();
     wxMilliSleep(5);
   }
-  EXPECT_TRUE(m_window->IsShown()) << "input or a close request during the transfer was acted on";
-  EXPECT_TRUE(m_window->IsEnabled());
+  EXPECT_TRUE(m_window->IsShown()) << "input during the transfer was acted on";
+  EXPECT_TRUE(Strip().IsEnabled());
   EXPECT_EQ(Sent("20"), 1u);
+}
+
+// Closing the window during a firmware write: the transfer ends after the block in flight,
+// without commit or restart, and the window closes.
+TEST_F(UpgradeWindowTest, CloseDuringATransferStopsItBetweenBlocksAndClosesTheWindow) {
+  OpenWithASlowUpgrade();
+  bool closeAsked = false;
+  Probe probe([&] {
+    if (!closeAsked && InTransfer(kImageBytes) && GaugeValue() > 0) {
+      closeAsked = true;
+      m_window->Close();  // as the title bar's close box does
+    }
+  });
+  probe.StartPosting();
+  Connect();
+  probe.StopPosting();
+
+  ASSERT_TRUE(closeAsked);
+  for (int i = 0; i < 1000 && m_window->IsShown(); ++i) {
+    wxYield();
+    wxMilliSleep(5);
+  }
+  EXPECT_FALSE(m_window->IsShown());
+  const auto lines = ReadTranscript(TranscriptPath());
+  const auto blocks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.size() > 512 && line.rfind("B0 05", 0) == 0;
+  });
+  EXPECT_GE(blocks, 1);
+  EXPECT_LT(blocks, 20) << "the transfer went on after the close";
+  EXPECT_EQ(Sent("B0 02"), 0u);
+  EXPECT_EQ(Sent("20"), 0u);
+}
+
+// A box that restarts on its old release: the image is written once while the window is
+// open; every connection after it says so and shows the page.
+TEST_F(UpgradeWindowTest, ImageTheBoxDidNotTakeIsWrittenOnceThenReportedAndThePageShown) {
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 12;
+  options.nextFirmwareVersion = 12;
+  options.restartSilenceMs = 300;
+  StartBox(options);
+  AddImage("PX-47", "13", 1000);
+  OpenWindow();
+  Connect();
+  ASSERT_EQ(Sent("B0 00 F0 02"), 1u);
+  for (int attempt = 0; attempt < 30 && !m_window->Page().IsShown(); ++attempt) {
+    Connect();
+  }
+  ASSERT_TRUE(m_window->Page().IsShown());
+  const std::string kNotTaken = "the box still reports firmware 12 after the upgrade to 13";
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  EXPECT_EQ(m_notices.boxes[0].text, kNotTaken);
+
+  m_program.link.m_bLinkFailed = true;
+  m_window->HandleTimer(CLumoxIfaceDlg::kLinkWatchTimer);
+  ASSERT_FALSE(m_window->Page().IsShown());
+  Connect();
+  EXPECT_TRUE(m_window->Page().IsShown());
+  EXPECT_EQ(Sent("B0 00 F0 02"), 1u);
+  EXPECT_EQ(Sent("20"), 1u);
+  ASSERT_EQ(m_notices.boxes.size(), 2u);
+  EXPECT_EQ(m_notices.boxes[1].text, kNotTaken);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(m_folder.Path() / "config" / "backup"),
+                    std::filesystem::directory_iterator()),
+      1);
 }
 
 TEST(WindowTransferHostTest, TimersWaitUntilTheTransferHasEnded) {
