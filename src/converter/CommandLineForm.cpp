@@ -7,6 +7,7 @@
 
 #include "converter/BitRate.h"
 #include "converter/CommandLineJob.h"
+#include "converter/DestinationCheck.h"
 #include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/NorvaneVersion.h"
@@ -15,6 +16,19 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// Followed by the destination.
+constexpr const char* kDestinationTakenWithoutOverwrite =
+    "The destination exists already; give --overwrite to replace it: ";
+
+// Why the destination refuses the job, empty when it takes it.
+std::string DestinationRefusal(const JobRequest& request, bool overwrite) {
+  const JobPlace place = ResolveJobPlace(request.source, request.destination, request.startDir);
+  const DestinationState state = CheckDestination(request.source, place);
+  if (state == DestinationState::Taken && !overwrite) {
+    return kDestinationTakenWithoutOverwrite + place.destination;
+  }
+  return RefusalMessage(state, place);
+}
 
 }  // namespace
 
@@ -32,6 +46,8 @@ int RunCommandLineForm(int argc, char** argv) {
       });
   app.add_option("--bitrate", request.bitRate, "video bit rate and multiplex rate in kb/s")
       ->check(CLI::IsMember(std::vector<int>(BitRateTable.begin(), BitRateTable.end())));
+  bool overwrite = false;
+  app.add_flag("--overwrite", overwrite, "replace a destination that exists already");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -43,5 +59,9 @@ int RunCommandLineForm(int argc, char** argv) {
   }
   request.startDir = CurrentStartFolder();
   request.searchPath = SearchPathOfEnvironment();
+  if (const std::string refusal = DestinationRefusal(request, overwrite); !refusal.empty()) {
+    std::cerr << "norvane: " << refusal << "\n";
+    return kUsageError;
+  }
   return RunCommandLineJob(request, std::cout);
 }

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "converter/FfmpegLog.h"
 #include "converter/LogFollower.h"
 #include "converter/ScriptEndWait.h"
 
 namespace {
+
+constexpr const char* kFfmpegSays = "ffmpeg: ";
 
 // The converter's messages carry line breaks meant for the window's log view; on a terminal
 // each message starts on a fresh line of its own.
@@ -24,13 +27,29 @@ class ConsoleJobHost : public JobHost {
  public:
   explicit ConsoleJobHost(std::ostream& out) : m_out(out) {}
 
-  // ffmpeg's own text stays in its log file, which a failed job keeps.
-  void ShowLogText(const std::string&) override {}
+  // ffmpeg's own text stays in its log file, which a failed job keeps. Of it the terminal
+  // shows ffmpeg's last message, with the job's next message of its own, which says how the
+  // job ended: where the window's view holds the whole log, that line is just above.
+  void ShowLogText(const std::string& text) override {
+    if (std::optional<std::string> message = LastMessageOf(text)) {
+      m_lastFfmpegMessage = std::move(*message);
+    }
+  }
   void ShowMessage(const std::string& text) override {
+    if (!m_lastFfmpegMessage.empty()) {
+      m_out << kFfmpegSays << m_lastFfmpegMessage << std::endl;
+      m_lastFfmpegMessage.clear();
+    }
     m_out << AsTerminalLines(text) << std::endl;
   }
-  void ClearLog() override {}
-  void SetStatusLine(const std::string& text) override { m_out << text << std::endl; }
+  // A success clears the view, and what ffmpeg said on the way is no news.
+  void ClearLog() override { m_lastFfmpegMessage.clear(); }
+  // A new job's empty status line is no line of the terminal's.
+  void SetStatusLine(const std::string& text) override {
+    if (!text.empty()) {
+      m_out << text << std::endl;
+    }
+  }
   void SetProgressRange(int) override {}
   void SetProgressPosition(int) override {}
   void ArmTimer(int id, int ms) override { m_pending = PendingTimer{id, ms}; }
@@ -54,6 +73,7 @@ class ConsoleJobHost : public JobHost {
     int ms;
   };
   std::ostream& m_out;
+  std::string m_lastFfmpegMessage;
   std::optional<PendingTimer> m_pending;
 };
 

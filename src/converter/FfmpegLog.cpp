@@ -57,6 +57,17 @@ std::optional<std::string> ClockTextAfter(std::string_view line, std::string_vie
   return std::string(CharactersAt(line.substr(found + marker.size()), skip, kClockTextLength));
 }
 
+bool IsProgressUpdate(std::string_view piece) {
+  return piece.starts_with("frame=") || piece.starts_with("size=");
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view piece) {
+  while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) {
+    piece.remove_suffix(1);
+  }
+  return piece;
+}
+
 }  // namespace
 
 int ParseSeconds(std::string_view text) {
@@ -71,4 +82,17 @@ std::optional<std::string> FindDurationText(std::string_view line) {
 
 std::optional<std::string> FindTimeText(std::string_view line) {
   return ClockTextAfter(line, "time=", 0);
+}
+
+std::optional<std::string> LastMessageOf(std::string_view text) {
+  while (!text.empty()) {
+    const size_t cut = text.find_last_of("\r\n");
+    const std::string_view piece =
+        WithoutTrailingBlanks(cut == std::string_view::npos ? text : text.substr(cut + 1));
+    if (!piece.empty() && !IsProgressUpdate(piece)) {
+      return std::string(piece);
+    }
+    text = text.substr(0, cut == std::string_view::npos ? 0 : cut);
+  }
+  return std::nullopt;
 }

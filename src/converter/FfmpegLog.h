@@ -20,3 +20,8 @@ std::optional<std::string> FindDurationText(std::string_view line);
 // The 11 characters after the line's first "time=" (fewer when the line ends sooner); nothing
 // when the line holds none. Later updates on the same line are not looked at.
 std::optional<std::string> FindTimeText(std::string_view line);
+
+// The last message in text: of its pieces between line feeds and carriage returns, the last one
+// that is neither blank nor one of ffmpeg's progress updates (they begin with "frame=" or
+// "size="), without its trailing blanks. Nothing when there is none.
+std::optional<std::string> LastMessageOf(std::string_view text);

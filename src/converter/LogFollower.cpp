@@ -1,5 +1,7 @@
 #include "converter/LogFollower.h"
 
+#include <sys/stat.h>
+
 #include "converter/FfmpegLog.h"
 #include "converter/JobFiles.h"
 
@@ -14,24 +16,44 @@ constexpr int kOpenAttempts = 11;
 
 }  // namespace
 
-std::string ConversionFailedMessage(const ProcessEnd& end, const std::string& logPath) {
-  std::string reason;
+std::string FailureReason(const ProcessEnd& end, const std::string& destination) {
   if (end.bySignal) {
-    reason = "ffmpeg stopped by signal " + std::to_string(end.code);
-  } else if (end.code == kUnknownExitCode) {
-    reason = "ffmpeg exit status unknown";
-  } else {
-    reason = "ffmpeg exit status " + std::to_string(end.code);
+    return "ffmpeg stopped by signal " + std::to_string(end.code);
   }
+  if (end.code == kUnknownExitCode) {
+    return "ffmpeg exit status unknown";
+  }
+  if (end.code != 0) {
+    return "ffmpeg exit status " + std::to_string(end.code);
+  }
+  // ffmpeg says status 0 also when it encoded nothing, and cannot tell that its destination
+  // was taken away while it wrote.
+  struct stat written {};
+  if (stat(destination.c_str(), &written) != 0) {
+    return kDestinationMissing;
+  }
+  if (written.st_size == 0) {
+    return kDestinationEmpty;
+  }
+  return {};
+}
+
+std::string ConversionFailedMessage(const std::string& reason, const std::string& logPath) {
   return "Conversion failed (" + reason + "); the log is kept in " + logPath;
 }
 
 void CLogFollower::Begin(StartedJob job) {
   m_strLogPath = job.paths.logPath;
   m_strScriptPath = job.paths.scriptPath;
+  m_strDestination = job.paths.destination;
   m_script = std::move(job.script);
   m_lines.TakeHeld();
   m_nTicks = 0;
+  // The last job's time and duration belong to another file.
+  m_strDuration.clear();
+  m_strTime.clear();
+  m_host.SetStatusLine("");
+  m_host.SetProgressPosition(0);
   m_outcome = Outcome::Running;
   m_host.ArmTimer(kLogOpenTimer, kFirstOpenDelayMs);
 }
@@ -101,13 +123,14 @@ void CLogFollower::HandleLine(const std::string& line) {
 void CLogFollower::EndJob(const ProcessEnd& end) {
   m_logFile.Close();
   RemoveJobFile(m_strScriptPath);
-  if (!end.bySignal && end.code == 0) {
+  const std::string failure = FailureReason(end, m_strDestination);
+  if (failure.empty()) {
     RemoveJobFile(m_strLogPath);
     m_host.ClearLog();
     m_host.ShowMessage(kConversionOk);
     m_outcome = Outcome::Succeeded;
   } else {
-    m_host.ShowMessage(ConversionFailedMessage(end, m_strLogPath));
+    m_host.ShowMessage(ConversionFailedMessage(failure, m_strLogPath));
     m_outcome = Outcome::Failed;
   }
   m_host.SetProgressPosition(ParseSeconds(m_strTime));

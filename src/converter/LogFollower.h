@@ -13,9 +13,10 @@
 // what was added, moves the status line and progress bar from the "Duration:" and "time="
 // values, and ends the job on the first read tick that finds the script ended, once that tick
 // has read the log to its end. While the script runs the job goes on, however long the log
-// stays silent. A script that exits with status 0 is a success: script and log are deleted
-// and the view shows "Conversion OK". Any other end keeps the view and the log file and says
-// why.
+// stays silent. A script that exits with status 0 leaving a destination that holds something
+// is a success: script and log are deleted and the view shows "Conversion OK". Any other end
+// keeps the view and the log file and says why. A new job starts with an empty status line
+// and bar.
 class CLogFollower {
  public:
   enum class Outcome { None, Running, Succeeded, Failed };
@@ -41,7 +42,7 @@ class CLogFollower {
   JobHost& m_host;
   std::string m_strLogPath;
   std::string m_strScriptPath;
-  // Kept from job to job: a job without a "Duration:" line shows the previous one's.
+  std::string m_strDestination;
   std::string m_strDuration;
   std::string m_strTime;
   LogFile m_logFile;
@@ -56,5 +57,13 @@ inline constexpr const char* kCannotOpenLog =
     "\n\nError during conversion\r\nCan not open log file !";
 inline constexpr const char* kConversionOk = "Conversion OK";
 
+// Texts of a failure reason: ffmpeg ended with status 0 but left no conversion.
+inline constexpr const char* kDestinationMissing = "the destination file is missing";
+inline constexpr const char* kDestinationEmpty = "the destination file is empty";
+
+// Why a job that ended failed; empty when it succeeded: ffmpeg ended with status 0 and its
+// destination holds something.
+std::string FailureReason(const ProcessEnd& end, const std::string& destination);
+
 // The line that ends a failed job.
-std::string ConversionFailedMessage(const ProcessEnd& end, const std::string& logPath);
+std::string ConversionFailedMessage(const std::string& reason, const std::string& logPath);

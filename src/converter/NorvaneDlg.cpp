@@ -1,8 +1,11 @@
 #include "converter/NorvaneDlg.h"
 
+#include <wx/msgdlg.h>
+
 #include <algorithm>
 
 #include "converter/BitRate.h"
+#include "converter/DestinationCheck.h"
 #include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/NorvaneIcon.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr int kFirstFormCheckMs = 100;
 constexpr int kFormCheckPeriodMs = 250;
 constexpr const char* kMakersMark = "by Norvane Works";
+// Followed by a line with the destination.
+constexpr const char* kReplaceDestinationQuestion = "The destination exists already. Replace it?";
 
 std::string Utf8Of(const wxString& text) {
   return std::string(text.utf8_str());
@@ -119,6 +124,15 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
   const JobRequest request{Utf8Of(m_controls.source->GetValue()),
                            Utf8Of(m_controls.destination->GetValue()), *bitRate, m_strStartDir,
                            SearchPathOfEnvironment()};
+  const JobPlace place = ResolveJobPlace(request.source, request.destination, m_strStartDir);
+  const DestinationState destination = CheckDestination(request.source, place);
+  if (const std::string refusal = RefusalMessage(destination, place); !refusal.empty()) {
+    ShowMessage(refusal);
+    return;
+  }
+  if (destination == DestinationState::Taken && !AgreesToReplace(place.destination)) {
+    return;
+  }
   std::optional<StartedJob> job = StartConversion(request, *this);
   if (!job) {
     return;
@@ -127,6 +141,14 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
   // second ffmpeg on the same files.
   SetJobButtonsEnabled(false);
   m_follower.Begin(std::move(*job));
+}
+
+bool CNorvaneDlg::AgreesToReplace(const std::string& destination) {
+  // The framework's own dialog: its buttons are ordinary windows on every platform.
+  wxGenericMessageDialog question(
+      this, wxString(kReplaceDestinationQuestion) + "\n" + wxString::FromUTF8(destination),
+      "Norvane", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  return question.ShowModal() == wxID_YES;
 }
 
 void CNorvaneDlg::OnBrowseSource(wxCommandEvent&) {

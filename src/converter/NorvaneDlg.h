@@ -43,6 +43,8 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   void CheckForm();
   void Browse(BrowseTarget target, wxTextCtrl* box);
   void SetJobButtonsEnabled(bool enabled);
+  // Asks whether destination, which exists, may be replaced; No is the answer offered.
+  bool AgreesToReplace(const std::string& destination);
 
   void ShowLogText(const std::string& text) override;
   void ShowMessage(const std::string& text) override;

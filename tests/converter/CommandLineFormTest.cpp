@@ -37,6 +37,12 @@ std::string FolderlessName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+// The line before the last one.
+std::string LineBeforeLast(const std::string& output) {
+  const std::string last = LastLine(output);
+  return LastLine(output.substr(0, output.rfind(last)));
+}
+
 TEST(CommandLineFormTest, ConvertsAClipAt4000IntoTransportStream) {
   ScratchFolder folder;
   ASSERT_TRUE(MakeClip(folder / "clip.mp4", 5));
@@ -61,11 +67,12 @@ TEST(CommandLineFormTest, FilesAlreadyBesideTheDestinationOutliveJobs) {
   struct Case {
     const char* why;
     const char* source;
+    const char* destination;
     int status;
   };
   const Case kCases[] = {
-      {"successful job", "clip.mp4", 0},
-      {"failed job", "nothing.mp4", 1},
+      {"successful job", "clip.mp4", "out.ts", 0},
+      {"failed job", "nothing.mp4", "failed.ts", 1},
   };
   ScratchFolder folder;
   ASSERT_TRUE(MakeClip(folder / "clip.mp4", 1));
@@ -76,8 +83,8 @@ TEST(CommandLineFormTest, FilesAlreadyBesideTheDestinationOutliveJobs) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.why);
     const std::vector<std::string> before = FileNames(folder.Path());
-    const CommandResult result =
-        RunNorvane(folder.Path(), std::string("--source ") + c.source + " --destination out.ts");
+    const CommandResult result = RunNorvane(
+        folder.Path(), std::string("--source ") + c.source + " --destination " + c.destination);
     EXPECT_EQ(result.status, c.status) << result.output;
     for (const std::string& name : kOwnFiles) {
       EXPECT_EQ(ReadText(folder / name), "the installer's " + name + "\n");
@@ -89,7 +96,7 @@ TEST(CommandLineFormTest, FilesAlreadyBesideTheDestinationOutliveJobs) {
       }
     }
     const std::string keptLog = c.status == 0 ? "" : KeptLogOf(LastLine(result.output));
-    EXPECT_EQ(added, c.status == 0 ? std::vector<std::string>{"out.ts"}
+    EXPECT_EQ(added, c.status == 0 ? std::vector<std::string>{c.destination}
                                    : std::vector<std::string>{FolderlessName(keptLog)});
   }
 }
@@ -134,10 +141,93 @@ TEST(CommandLineFormTest, MissingSourceIsAReportedFailureWithTheLogKept) {
   const std::string keptLog = KeptLogOf(LastLine(result.output));
   EXPECT_EQ(LastLine(result.output),
             "Conversion failed (ffmpeg exit status 1); the log is kept in " + keptLog);
+  // ffmpeg's own last word on it comes just before.
+  EXPECT_EQ(LineBeforeLast(result.output), "ffmpeg: nothing.mp4: No such file or directory");
   EXPECT_EQ(FolderPart(keptLog), folder.Path());
   EXPECT_NE(ReadText(keptLog).find("nothing.mp4: No such file or directory"), std::string::npos);
   // The script is gone; only the log is left.
   EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{FolderlessName(keptLog)});
+}
+
+// ffmpeg ends with status 0 when the source holds a stream with nothing in it, and leaves an
+// empty destination: that is no conversion.
+TEST(CommandLineFormTest, EmptyDestinationAfterFfmpegsSuccessIsAFailure) {
+  ScratchFolder folder;
+  ASSERT_TRUE(MakeTone(folder / "silence.wav", 0));
+  const CommandResult result =
+      RunNorvane(folder.Path(), "--source silence.wav --destination out.ts");
+  EXPECT_EQ(result.status, 1) << result.output;
+  const std::string keptLog = KeptLogOf(LastLine(result.output));
+  EXPECT_EQ(LastLine(result.output),
+            "Conversion failed (the destination file is empty); the log is kept in " + keptLog);
+  EXPECT_EQ(LineBeforeLast(result.output),
+            "ffmpeg: Output file is empty, nothing was encoded (check -ss / -t / -frames "
+            "parameters if used)");
+  EXPECT_EQ(result.output.find("Conversion OK"), std::string::npos);
+  // What ffmpeg left is not the converter's to delete.
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{FolderlessName(keptLog), "out.ts", "silence.wav"}));
+}
+
+// The source is never opened for writing, whatever the spelling of the destination and
+// whatever the user allows: nothing runs.
+TEST(CommandLineFormTest, SourceAsDestinationIsRefusedUnderEverySpelling) {
+  ScratchFolder folder;
+  ASSERT_TRUE(MakeClip(folder / "a.ts", 1));
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink(folder / "a.ts", folder / "link.ts");
+  std::filesystem::create_hard_link(folder / "a.ts", folder / "hard.ts");
+  const std::string source = ReadText(folder / "a.ts");
+  const std::vector<std::string> names = FileNames(folder.Path());
+  const std::string kCases[] = {
+      "--source a.ts --destination a.ts",
+      "--source a.ts --destination ./a.ts",
+      "--source a.ts --destination sub/../a.ts",
+      "--source a.ts --destination " + QuoteForShell(folder / "a.ts"),
+      "--source " + QuoteForShell(folder / "a.ts") + " --destination a.ts",
+      "--source a.ts --destination link.ts",
+      "--source link.ts --destination a.ts",
+      "--source a.ts --destination hard.ts",
+      "--source a.ts --destination a.ts --overwrite",
+  };
+  for (const std::string& arguments : kCases) {
+    SCOPED_TRACE(arguments);
+    const CommandResult result = RunNorvane(folder.Path(), arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output,
+              "norvane: The destination is the source file itself; choose another "
+              "destination.\n");
+    EXPECT_EQ(ReadText(folder / "a.ts"), source);
+    EXPECT_EQ(FileNames(folder.Path()), names);
+  }
+}
+
+TEST(CommandLineFormTest, ExistingDestinationIsReplacedOnlyWithOverwrite) {
+  ScratchFolder folder;
+  ASSERT_TRUE(MakeClip(folder / "clip.mp4", 1));
+  WriteText(folder / "out.ts", "the user's own file\n");
+  const CommandResult refused = RunNorvane(folder.Path(), "--source clip.mp4 --destination out.ts");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.output,
+            "norvane: The destination exists already; give --overwrite to "
+            "replace it: " +
+                (folder / "out.ts") + "\n");
+  EXPECT_EQ(ReadText(folder / "out.ts"), "the user's own file\n");
+  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"clip.mp4", "out.ts"}));
+  const CommandResult replaced =
+      RunNorvane(folder.Path(), "--source clip.mp4 --destination out.ts --overwrite");
+  EXPECT_EQ(replaced.status, 0) << replaced.output;
+  EXPECT_EQ(LastLine(replaced.output), "Conversion OK");
+  EXPECT_EQ(Probe(folder / "out.ts").videoCodec, "h264");
+}
+
+TEST(CommandLineFormTest, MissingDestinationFolderIsSaidSo) {
+  ScratchFolder folder;
+  const CommandResult result =
+      RunNorvane(folder.Path(), "--source clip.mp4 --destination missing/out.ts");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output, "norvane: The destination folder does not exist: missing\n");
+  EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
 TEST(CommandLineFormTest, MissingFfmpegIsAReportedFailure) {

@@ -24,6 +24,31 @@ TEST(FfmpegLogTest, ParseSecondsReadsHoursMinutesSeconds) {
   }
 }
 
+// ffmpeg's last message is what a terminal shows of a failed job: its progress updates say
+// nothing of why it ended, and blank lines nothing at all.
+TEST(FfmpegLogTest, LastMessageSkipsProgressUpdatesAndBlankLines) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> message;
+  };
+  const Case kCases[] = {
+      {"nothing.mp4: No such file or directory\n", "nothing.mp4: No such file or directory"},
+      {"first\nsecond\n", "second"},
+      {"Conversion failed!", "Conversion failed!"},
+      {"frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:00.19 bitrate=   0.0kbits/s\r", {}},
+      {"size=       0kB time=00:00:00.00 bitrate=N/A speed=   0x    \r", {}},
+      {"Error while decoding\r\nframe=   10 time=00:00:01.00\r   \n", "Error while decoding"},
+      {"frame=  10 time=00:00:01.00\rInvalid data found when processing input\n",
+       "Invalid data found when processing input"},
+      {"\n  \r\n", {}},
+      {"", {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LastMessageOf(c.text), c.message);
+  }
+}
+
 TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
   struct Case {
     const char* line;

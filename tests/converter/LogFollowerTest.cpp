@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "ChildControl.h"
@@ -25,9 +27,8 @@ class LogFollowerTest : public testing::Test {
   }
   void BeginWith(ChildProcess script) {
     WriteText(m_scriptPath, "script\n");
-    m_follower.Begin(
-        StartedJob{JobPaths{m_folder.Path(), m_folder / "out.ts", m_scriptPath, m_logPath},
-                   std::move(script)});
+    m_follower.Begin(StartedJob{JobPaths{m_folder.Path(), m_destination, m_scriptPath, m_logPath},
+                                std::move(script)});
   }
   // Begins with a log holding text, opened and read once.
   void BeginAndRead(const std::string& text) {
@@ -36,8 +37,12 @@ class LogFollowerTest : public testing::Test {
     m_follower.OnTimer(kLogOpenTimer);
     m_follower.OnTimer(kLogReadTimer);
   }
-  // Lets the script exit with status; returns once it has ended.
+  // Lets the script exit with status, having written the destination as ffmpeg does when it
+  // ends well; returns once it has ended.
   void EndScript(int status) {
+    if (status == 0) {
+      WriteText(m_destination, "G@");
+    }
     m_gate.Release(m_follower.ScriptPid(), status);
     m_bScriptRunning = false;
   }
@@ -62,6 +67,7 @@ class LogFollowerTest : public testing::Test {
   ScratchFolder m_folder;
   const std::string m_logPath = m_folder / "job.log";
   const std::string m_scriptPath = m_folder / "job.sh";
+  const std::string m_destination = m_folder / "out.ts";
   GatedChild m_gate{m_folder.Path()};
   bool m_bScriptRunning = false;
   RecordingJobHost m_host;
@@ -254,19 +260,61 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
   }
 }
 
-TEST_F(LogFollowerTest, SecondJobStartsFromTheFirstJobsStatusLine) {
+// A new job shows nothing of the last one: neither its time on the bar nor its duration,
+// which belongs to another file.
+TEST_F(LogFollowerTest, SecondJobStartsFromAnEmptyStatusLineAndBar) {
   BeginAndRead("  Duration: 00:00:05.00, start: 0\nframe= 5 time=00:00:04.00\n");
   EndScript(0);
   m_follower.OnTimer(kLogReadTimer);
   ASSERT_FALSE(m_follower.IsFollowing());
-  const std::string firstStatus = m_host.statusLine;
+  ASSERT_EQ(m_host.progressPosition, 4);
   Begin();
+  EXPECT_EQ(m_host.statusLine, "");
+  EXPECT_EQ(m_host.progressPosition, 0);
   WriteText(m_logPath, "");
   m_follower.OnTimer(kLogOpenTimer);
-  EXPECT_EQ(m_host.statusLine, firstStatus);
   Append("frame= 2 time=00:00:02.00\r");
   m_follower.OnTimer(kLogReadTimer);
-  EXPECT_EQ(m_host.statusLine, "00:00:02.00 / 00:00:05.00");
+  EXPECT_EQ(m_host.statusLine, "00:00:02.00 / ");
+  EXPECT_EQ(m_host.progressPosition, 2);
+}
+
+// ffmpeg can end with status 0 having encoded nothing, or find its destination taken away;
+// only a destination that holds something is a conversion.
+TEST_F(LogFollowerTest, StatusZeroIsASuccessOnlyWithADestinationThatHoldsSomething) {
+  struct Case {
+    const char* why;
+    std::optional<std::string> destination;
+    CLogFollower::Outcome outcome;
+    const char* lastMessage;
+  };
+  const Case kCases[] = {
+      {"destination missing", std::nullopt, CLogFollower::Outcome::Failed,
+       "Conversion failed (the destination file is missing); the log is kept in "},
+      {"destination empty", "", CLogFollower::Outcome::Failed,
+       "Conversion failed (the destination file is empty); the log is kept in "},
+      {"destination of one byte", "G", CLogFollower::Outcome::Succeeded, "Conversion OK"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    m_host = RecordingJobHost();
+    std::filesystem::remove(m_destination);
+    if (c.destination) {
+      WriteText(m_destination, *c.destination);
+    }
+    BeginWith(EndedChild(0));
+    WriteText(m_logPath, kDurationLine);
+    m_follower.OnTimer(kLogOpenTimer);
+    m_follower.OnTimer(kLogReadTimer);
+    EXPECT_EQ(m_follower.LastOutcome(), c.outcome);
+    const bool failed = c.outcome == CLogFollower::Outcome::Failed;
+    EXPECT_EQ(m_host.calls.back(), "timer 0 250");
+    EXPECT_TRUE(m_host.view.ends_with(c.lastMessage + (failed ? m_logPath : "") + "\n"))
+        << m_host.view;
+    EXPECT_EQ(Exists(m_logPath), failed);
+    EXPECT_FALSE(Exists(m_scriptPath));
+    EXPECT_EQ(Exists(m_destination), c.destination.has_value());
+  }
 }
 
 TEST_F(LogFollowerTest, TicksWithoutAJobDoNothing) {

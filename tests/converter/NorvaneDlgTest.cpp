@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +15,53 @@
 
 #include "ChildControl.h"
 #include "ScratchFolder.h"
+#include "ScreenPicture.h"
 #include "TestMedia.h"
 #include "converter/JobFiles.h"
 #include "converter/NorvaneDlg.h"
+#include "ui/ModalDriver.h"
 
 namespace {
+
+// Clicks button id of window.
+void PressIn(wxWindow& window, int id) {
+  wxWindow* button = window.FindWindow(id);
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+bool SamePicture(const wxImage& first, const wxImage& second) {
+  return first.GetSize() == second.GetSize() &&
+         std::equal(first.GetData(), first.GetData() + first.GetWidth() * first.GetHeight() * 3,
+                    second.GetData());
+}
+
+// Until a window is first drawn, the display shows one colour where it stands; a drawn control
+// has edges.
+bool IsDrawn(const wxImage& picture) {
+  const unsigned char* pixels = picture.GetData();
+  const size_t bytes = static_cast<size_t>(picture.GetWidth()) * picture.GetHeight() * 3;
+  for (size_t i = 3; i < bytes; ++i) {
+    if (pixels[i] != pixels[i % 3]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Writes text whole into the open file fd; false when the reader went away.
+bool WriteAll(int fd, const std::string& text) {
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) {
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
 
 // The window driven as its user and its timers would: by control id and by timer id.
 class NorvaneDlgTest : public testing::Test {
@@ -34,11 +81,7 @@ class NorvaneDlgTest : public testing::Test {
     return wxDynamicCast(m_dialog->FindWindow(id), Control);
   }
   void Type(int id, const wxString& text) { Get<wxTextCtrl>(id)->SetValue(text); }
-  void Press(int id) {
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(m_dialog->FindWindow(id));
-    m_dialog->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-  }
+  void Press(int id) { PressIn(*m_dialog, id); }
   bool Enabled(int id) { return m_dialog->FindWindow(id)->IsEnabled(); }
   wxString LogView() { return Get<wxTextCtrl>(kIdLogView)->GetValue(); }
   wxString StatusLine() { return Get<wxStaticText>(kIdStatusLine)->GetLabel(); }
@@ -65,6 +108,19 @@ class NorvaneDlgTest : public testing::Test {
       wxMilliSleep(5);
     }
     return true;
+  }
+
+  // What the progress bar shows once it is drawn and its drawing has settled: the same picture
+  // twice in a row.
+  wxImage SettledBarPicture() {
+    wxImage previous;
+    wxImage current;
+    EXPECT_TRUE(RunEventsUntil([&] {
+      previous = current;
+      current = ScreenPicture(*Get<wxGauge>(kIdProgress));
+      return IsDrawn(current) && previous.IsOk() && SamePicture(previous, current);
+    }));
+    return current;
   }
 
   // Names of the job logs kept in the folder.
@@ -348,6 +404,182 @@ TEST_F(NorvaneDlgTest, StatusLineShowsAClockTextCutBetweenCharacters) {
   Press(kIdConvert);
   RunJobToItsEnd();
   EXPECT_EQ(StatusLine(), wxString::FromUTF8(kJapanese + " / "));
+}
+
+// The source is never opened for writing, whatever the spelling of the destination: CONVERT
+// says why and runs nothing, and no question about replacing it is asked.
+TEST_F(NorvaneDlgTest, SourceAsDestinationIsRefusedUnderEverySpelling) {
+  const std::string source = m_folder / "a.ts";
+  ASSERT_TRUE(MakeClip(source, 1));
+  std::filesystem::create_directory(m_folder / "sub");
+  std::filesystem::create_symlink(source, m_folder / "link.ts");
+  std::filesystem::create_hard_link(source, m_folder / "hard.ts");
+  const std::string content = ReadText(source);
+  const std::vector<std::string> names = FileNames(m_folder.Path());
+  struct Case {
+    const char* why;
+    std::string source;
+    std::string destination;
+  };
+  const Case kCases[] = {
+      {"the same path", source, source},
+      {"relative and absolute", std::filesystem::relative(source).string(), source},
+      {"through the current folder", source, m_folder.Path() + "/./a.ts"},
+      {"through another folder", source, m_folder / "sub/../a.ts"},
+      {"a bare name, which lands beside the source", source, "a.ts"},
+      {"a symbolic link", source, m_folder / "link.ts"},
+      {"a hard link", m_folder / "hard.ts", source},
+  };
+  ModalDriver<wxGenericMessageDialog> user(
+      [](wxGenericMessageDialog& question) { PressIn(question, wxID_YES); });
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Get<wxTextCtrl>(kIdLogView)->Clear();
+    Type(kIdSource, wxString::FromUTF8(c.source));
+    Type(kIdDestination, wxString::FromUTF8(c.destination));
+    Press(kIdConvert);
+    EXPECT_EQ(LogView(),
+              "The destination is the source file itself; choose another destination.\n");
+    EXPECT_EQ(m_dialog->JobScriptPid(), -1);
+    EXPECT_EQ(ReadText(source), content);
+    EXPECT_EQ(FileNames(m_folder.Path()), names);
+  }
+  EXPECT_EQ(user.opened, 0);
+}
+
+// A destination that exists is replaced only when the user says so; the question offers No.
+TEST_F(NorvaneDlgTest, ExistingDestinationIsReplacedOnlyWhenTheUserAgrees) {
+  ASSERT_TRUE(MakeClip(m_folder / "clip.mp4", 1));
+  const std::string destination = m_folder / "out.ts";
+  struct Case {
+    int answer;
+    bool replaced;
+  };
+  const Case kCases[] = {{wxID_NO, false}, {wxID_YES, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    WriteText(destination, "the user's own file\n");
+    Get<wxTextCtrl>(kIdLogView)->Clear();
+    wxString question;
+    int defaultButton = wxID_NONE;
+    int focusedButton = wxID_NONE;
+    ModalDriver<wxGenericMessageDialog> user([&](wxGenericMessageDialog& dialog) {
+      question = dialog.GetMessage();
+      defaultButton = dialog.GetDefaultItem() != nullptr ? dialog.GetDefaultItem()->GetId() : 0;
+      focusedButton = wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetId() : 0;
+      PressIn(dialog, c.answer);
+    });
+    Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
+    Type(kIdDestination, wxString::FromUTF8(destination));
+    Press(kIdConvert);
+    EXPECT_EQ(user.opened, 1);
+    EXPECT_EQ(user.leftOpen, 0);
+    EXPECT_EQ(question,
+              "The destination exists already. Replace it?\n" + wxString::FromUTF8(destination));
+    EXPECT_EQ(defaultButton, wxID_NO);
+    EXPECT_EQ(focusedButton, wxID_NO);
+    if (!c.replaced) {
+      EXPECT_EQ(m_dialog->JobScriptPid(), -1);
+      EXPECT_EQ(LogView(), "");
+      EXPECT_EQ(ReadText(destination), "the user's own file\n");
+      EXPECT_EQ(FileNames(m_folder.Path()), (std::vector<std::string>{"clip.mp4", "out.ts"}));
+      continue;
+    }
+    RunJobToItsEnd();
+    EXPECT_EQ(LogView(), "Conversion OK\n");
+    EXPECT_EQ(Probe(destination).videoCodec, "h264");
+  }
+}
+
+TEST_F(NorvaneDlgTest, MissingDestinationFolderIsSaidSo) {
+  Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "missing/out.ts"));
+  Press(kIdConvert);
+  EXPECT_EQ(LogView(), "The destination folder does not exist: " +
+                           wxString::FromUTF8(m_folder / "missing") + "\n");
+  EXPECT_EQ(m_dialog->JobScriptPid(), -1);
+  EXPECT_TRUE(FileNames(m_folder.Path()).empty());
+}
+
+// ffmpeg ends with status 0 from a source that holds a stream with nothing in it, leaving an
+// empty destination behind.
+TEST_F(NorvaneDlgTest, EmptyDestinationAfterFfmpegsSuccessIsAFailure) {
+  ASSERT_TRUE(MakeTone(m_folder / "silence.wav", 0));
+  Type(kIdSource, wxString::FromUTF8(m_folder / "silence.wav"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  const std::vector<std::string> logs = KeptLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_TRUE(LogView().Contains("Output file is empty, nothing was encoded"));
+  EXPECT_TRUE(
+      LogView().EndsWith("Conversion failed (the destination file is empty); the log is "
+                         "kept in " +
+                         wxString::FromUTF8(m_folder / logs[0]) + "\n"))
+      << LogView();
+}
+
+// The destination is taken away while ffmpeg writes it (a cleaner, another program); ffmpeg
+// does not notice and ends with status 0. Its source is a named pipe that the test feeds.
+TEST_F(NorvaneDlgTest, DestinationGoneWhenFfmpegEndsWellIsAFailure) {
+  ASSERT_TRUE(MakeTone(m_folder / "tone.wav", 10));
+  const std::string tone = ReadText(m_folder / "tone.wav");
+  const std::string pipe = m_folder / "source.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string destination = m_folder / "out.ts";
+  Type(kIdSource, wxString::FromUTF8(pipe));
+  Type(kIdDestination, wxString::FromUTF8(destination));
+  Press(kIdConvert);
+  int feed = -1;
+  ASSERT_TRUE(RunEventsUntil([&] {
+    feed = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return feed >= 0;
+  }));
+  fcntl(feed, F_SETFL, 0);
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
+  // ffmpeg opens its destination once it has looked at five seconds of the source.
+  const size_t firstPart = tone.size() * 7 / 10;
+  EXPECT_TRUE(WriteAll(feed, tone.substr(0, firstPart)));
+  EXPECT_TRUE(RunEventsUntil([&] { return Exists(destination); }));
+  std::filesystem::remove(destination);
+  EXPECT_TRUE(WriteAll(feed, tone.substr(firstPart)));
+  close(feed);
+  signal(SIGPIPE, previous);
+  RunJobToItsEnd();
+  const std::vector<std::string> logs = KeptLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_TRUE(
+      LogView().EndsWith("Conversion failed (the destination file is missing); the log "
+                         "is kept in " +
+                         wxString::FromUTF8(m_folder / logs[0]) + "\n"))
+      << LogView();
+}
+
+// The bar and the status line of the last job are gone as soon as the next one starts, as the
+// user sees them: the bar's picture is that of the empty bar again.
+TEST_F(NorvaneDlgTest, NewJobStartsWithAnEmptyBarAndStatusLine) {
+  m_dialog->Show();
+  ASSERT_TRUE(RunEventsUntil([this] { return m_dialog->IsShownOnScreen(); }));
+  const wxImage emptyBar = SettledBarPicture();
+  // ffmpeg writes progress updates on one line that the window reads at once at the end of a
+  // short job, and only its first counts; the missing source's name, which ffmpeg repeats in
+  // its error line, leaves the bar well filled instead.
+  Type(kIdSource, wxString::FromUTF8(m_folder / "Duration: 00:00:05.00 time=00:00:04.00.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "first.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  ASSERT_EQ(StatusLine(), "00:00:04.00 / 00:00:05.00");
+  ASSERT_TRUE(RunEventsUntil([&] { return !SamePicture(SettledBarPicture(), emptyBar); }));
+  m_dialog->HandleTimer(kFormCheckTimer);
+  // The second job's ffmpeg waits for its source, so nothing of its own moves the bar.
+  GatedChild source(m_folder.Path());
+  Type(kIdSource, wxString::FromUTF8(source.Pipe()));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "second.ts"));
+  Press(kIdConvert);
+  EXPECT_EQ(StatusLine(), "");
+  EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetValue(), 0);
+  EXPECT_TRUE(RunEventsUntil([&] { return SamePicture(SettledBarPicture(), emptyBar); }));
+  source.Release(m_dialog->JobScriptPid(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/init.h>
 #include <wx/utils.h>
 
@@ -8,6 +6,7 @@
 
 #include "ChildControl.h"
 #include "ScratchFolder.h"
+#include "ScreenPicture.h"
 #include "TestMedia.h"
 #include "converter/NorvaneControls.h"
 #include "converter/NorvaneDlg.h"
@@ -23,13 +22,7 @@ void SaveWindow(wxWindow& window, const wxString& path) {
     wxYield();
     wxMilliSleep(20);
   }
-  const wxRect frame = window.GetScreenRect();
-  wxBitmap picture(frame.GetSize());
-  wxMemoryDC memory(picture);
-  wxScreenDC screen;
-  memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
-  memory.SelectObject(wxNullBitmap);
-  picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+  ScreenPicture(window).SaveFile(path, wxBITMAP_TYPE_PNG);
   std::cout << path << "\n";
 }
 

@@ -16,6 +16,12 @@ bool MakeClip(const std::string& path, int seconds) {
   return RunCommand(command).status == 0;
 }
 
+bool MakeTone(const std::string& path, int seconds) {
+  return RunCommand("ffmpeg -v error -f lavfi -i sine -t " + std::to_string(seconds) + " -y " +
+                    QuoteForShell(path))
+             .status == 0;
+}
+
 MediaFacts Probe(const std::string& path) {
   const CommandResult result = RunCommand(
       "ffprobe -v error -show_entries format=format_name,duration:stream=codec_type,codec_name "

@@ -6,6 +6,11 @@
 // at path. False when ffmpeg failed.
 bool MakeClip(const std::string& path, int seconds);
 
+// Makes a WAV file of a tone of the given length at path. At 0 seconds the file holds an audio
+// stream without a single sample, from which ffmpeg encodes nothing and still ends with
+// status 0. False when ffmpeg failed.
+bool MakeTone(const std::string& path, int seconds);
+
 // What ffprobe finds in a media file; empty texts when it could not read it.
 struct MediaFacts {
   std::string container;
