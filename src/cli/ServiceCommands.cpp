@@ -6,7 +6,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "config/StatusRecord.h"
+#include "cli/BoxStatusQuery.h"
+#include "cli/TypedClock.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "platform/Utf8Path.h"
@@ -41,16 +42,20 @@ std::string ClockText(const DeviceStatus& s) {
   return text;
 }
 
-std::optional<BoxClock> ParseClock(const std::string& when) {
-  BoxClock c{};
-  char tail = 0;
-  if (std::sscanf(when.c_str(), "%d-%d-%d %d:%d:%d%c", &c.year, &c.month, &c.day, &c.hour,
-                  &c.minute, &c.second, &tail) != 6 ||
-      c.year < 1900 || c.year > 65535 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 ||
-      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
-    return std::nullopt;
+// One name a line under the heading: names may hold spaces and underscores, so names joined
+// on one line could not be told apart.
+std::string FileListText(const DeviceStatus& s) {
+  if (!s.FileListPresent) {
+    return "files      (no list)\n";
   }
-  return c;
+  if (s.FileNames.empty()) {
+    return "files      (none)\n";
+  }
+  std::string text = "files\n";
+  for (const std::string& name : s.FileNames) {
+    text += "  " + name + "\n";
+  }
+  return text;
 }
 
 }  // namespace
@@ -60,12 +65,8 @@ int RunStatusCommand(CliContext& context, bool json) {
     return kExitNoBox;
   }
   const uint8_t model = context.identity.ModelCode;
-  StderrNotices notices;
   DeviceStatus status;
-  if (!context.link.SendCommand(kCmdReadStatus, nullptr, 0, kReadStatusTimeoutMs) ||
-      !ParseStatusRecord(context.link.m_abReply.data(),
-                         static_cast<size_t>(context.link.m_nReplyLen), model, notices, status)) {
-    PrintError("the box did not give a readable status");
+  if (!QueryBoxStatus(context, status)) {
     return kExitFailed;
   }
   const int programs = model == 142 ? 2 : 1;
@@ -88,16 +89,15 @@ int RunStatusCommand(CliContext& context, bool json) {
   const uint8_t usb = status.Programs[0].UsbState;
   std::cout << "usb        " << (usb <= 2 ? kUsb[usb] : "unknown") << "\n"
             << "auto       " << AutoModeText(status.AutoMode) << "\n"
-            << "files      "
-            << (status.FileListPresent ? JoinFileNames(status) : std::string("(no list)")) << "\n"
-            << "clock      " << ClockText(status) << std::endl;
+            << FileListText(status) << "clock      " << ClockText(status) << std::endl;
   return kExitDone;
 }
 
 int RunClockSetCommand(CliContext& context, const std::string& when) {
-  const std::optional<BoxClock> clock = when.empty() ? PcLocalTime() : ParseClock(when);
+  std::string fault;
+  const std::optional<BoxClock> clock = when.empty() ? PcLocalTime() : ParseTypedClock(when, fault);
   if (!clock) {
-    PrintError("\"" + when + "\" is not a date and time like 2024-03-09 07:05:30");
+    PrintError(fault);
     return kExitUsage;
   }
   if (!context.Connect()) {

@@ -98,12 +98,13 @@ struct Commands {
   void AddPlayer(CLI::App& app) {
     auto* play = app.add_subcommand("play", "play a file from the box's USB storage");
     play->add_option("file", file, "the file to play (default: the box's play file)");
-    play->callback([this] { result = RunPlayerCommand(context, kPlayAction, file); });
+    play->add_flag("--force", force, "play the file even when the box does not list it");
+    play->callback([this] { result = RunPlayerCommand(context, kPlayAction, file, force); });
     app.add_subcommand("record", "record to the box's USB storage")->callback([this] {
-      result = RunPlayerCommand(context, kRecordAction, "");
+      result = RunPlayerCommand(context, kRecordAction, "", false);
     });
     app.add_subcommand("stop", "stop playing or recording")->callback([this] {
-      result = RunPlayerCommand(context, kStopAction, "");
+      result = RunPlayerCommand(context, kStopAction, "", false);
     });
     AddBoxServices(app);
   }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "lang/Labels.h"
+#include "service/Calendar.h"
+#include "service/DecimalField.h"
 
 namespace {
 
@@ -11,30 +13,6 @@ constexpr int kMinutesPerDay = 24 * 60;
 constexpr uint8_t kAllWeekdays = 0x7F;
 constexpr uint32_t kPlayColour = 0x000080;
 constexpr uint32_t kRecordColour = 0x800000;
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// A run of 1 to maxDigits decimal digits taking the whole of text; -1 otherwise.
-int ReadNumber(std::string_view text, size_t maxDigits) {
-  if (text.empty() || text.size() > maxDigits) {
-    return -1;
-  }
-  int value = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) {
-      return -1;
-    }
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
 
 std::string DateText(uint32_t packed) {
   char text[16];
@@ -96,9 +74,9 @@ uint32_t ParseScheduleDate(std::string_view text, char separator) {
   if (second == std::string_view::npos) {
     return kNoScheduleDate;
   }
-  const int year = ReadNumber(text.substr(0, first), 4);
-  const int month = ReadNumber(text.substr(first + 1, second - first - 1), 2);
-  const int day = ReadNumber(text.substr(second + 1), 2);
+  const int year = ReadDecimalField(text.substr(0, first), 4);
+  const int month = ReadDecimalField(text.substr(first + 1, second - first - 1), 2);
+  const int day = ReadDecimalField(text.substr(second + 1), 2);
   return PackScheduleDate(year, month, day);
 }
 
@@ -107,9 +85,9 @@ uint16_t ParseScheduleMinute(std::string_view text) {
   if (colon == std::string_view::npos) {
     return kNoScheduleMinute;
   }
-  const int hour = ReadNumber(text.substr(0, colon), 2);
+  const int hour = ReadDecimalField(text.substr(0, colon), 2);
   const std::string_view minutes = text.substr(colon + 1);
-  const int minute = minutes.size() == 2 ? ReadNumber(minutes, 2) : -1;
+  const int minute = minutes.size() == 2 ? ReadDecimalField(minutes, 2) : -1;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
     return kNoScheduleMinute;
   }

@@ -66,7 +66,8 @@ BoxModel::BoxModel(SimOptions options, Clock& clock)
   if (!m_options.transcriptPath.empty()) {
     m_transcript.open(m_options.transcriptPath, std::ios::trunc);
   }
-  m_status.fileNames = {"CONCERT.TS", "NEWS_1900.TS", "DEMO.TS"};
+  m_status.fileNames = m_options.fileNames.value_or(
+      std::vector<std::string>{"CONCERT.TS", "NEWS_1900.TS", "DEMO.TS"});
   m_status.hasFileList = m_options.modelCode >= 131;
 }
 

@@ -30,7 +30,8 @@ struct SimOptions {
   bool echo = false;               // sends the request back before the reply
   int lineBaud =
       0;  // paces the line as a serial line of this rate would (10 bits a byte); 0: no pacing
-  std::string transcriptPath;  // every request received, one hex line each
+  std::string transcriptPath;                         // every request received, one hex line each
+  std::optional<std::vector<std::string>> fileNames;  // the USB storage; unset: three samples
 };
 
 // The box as the configurator sees it: request frames in, reply frames out. It keeps a

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/WindowTitle.h"
 #include "sim/BoxModel.h"
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
                  "take as long as a serial line of this rate would (0: no pacing)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--transcript", options.transcriptPath, "write every request to this file");
+  std::vector<std::string> files;
+  auto* filesOption =
+      app.add_option("--files", files, "the names on the USB storage (none given: no names)")
+          ->expected(0, -1);
   app.set_version_flag("--version", "velmora-boxsim " + ProgramVersionText());
   CLI11_PARSE(app, argc, argv);
 
@@ -83,6 +89,11 @@ int main(int argc, char** argv) {
     options.refusedCodes.insert(static_cast<uint8_t>(code & 0xF0));
   }
   options.noise = ParseHexBytes(noise);
+  if (filesOption->count() > 0) {
+    // "--files" alone comes back as one empty value, and stands for an empty list.
+    std::erase(files, std::string());
+    options.fileNames = files;
+  }
 
   PtyServer server;
   if (!server.Open()) {

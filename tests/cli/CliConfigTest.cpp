@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -70,10 +71,15 @@ TEST_P(CliConfigTest, SetWritesAndTheBoxGivesTheNewValueBack) {
   const CommandResult r = Cli({"config", "set", "Programs[0].Lcn=77", "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["Programs"][0]["Lcn"], 77);
+  // A reply later than its time-out makes the link ask again, so a loaded machine may repeat
+  // a request: what counts is that the last write was read back, and nothing else followed.
   const auto requests = Requests();
-  ASSERT_GE(requests.size(), 3u);
-  EXPECT_EQ(requests[requests.size() - 2].substr(0, 2), "50");
-  EXPECT_EQ(requests.back(), "70");
+  const auto lastWrite = std::find_if(requests.rbegin(), requests.rend(),
+                                      [](const std::string& r) { return r.rfind("50", 0) == 0; });
+  ASSERT_NE(lastWrite, requests.rend());
+  EXPECT_NE(lastWrite, requests.rbegin()) << "read back";
+  EXPECT_TRUE(
+      std::all_of(requests.rbegin(), lastWrite, [](const std::string& r) { return r == "70"; }));
   const CommandResult again = Cli({"config", "get", "--json"});
   EXPECT_EQ(nlohmann::json::parse(again.out)["Programs"][0]["Lcn"], 77);
 }

@@ -12,10 +12,13 @@ namespace {
 
 class CliScheduleTest : public testing::Test {
  protected:
-  void Start(int model = 142) {
-    box = std::make_unique<BackgroundProcess>(
-        std::vector<std::string>{BinaryPath("velmora-boxsim"), "--model", std::to_string(model),
-                                 "--transcript", (folder.Path() / "transcript.txt").string()});
+  void Start(int model = 142, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args{BinaryPath("velmora-boxsim"), "--model", std::to_string(model),
+                                  "--transcript", (folder.Path() / "transcript.txt").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    box.reset();
+    box = std::make_unique<BackgroundProcess>(args);
+    seen = 0;
     ASSERT_FALSE(box->FirstLine().empty());
   }
   CommandResult Cli(std::vector<std::string> args) const {
@@ -41,6 +44,11 @@ class CliScheduleTest : public testing::Test {
     std::vector<std::string> fresh(lines.begin() + static_cast<long>(seen), lines.end());
     seen = lines.size();
     return fresh;
+  }
+  // The last of them, or "" when there was none.
+  std::string LastNewRequest() {
+    const std::vector<std::string> fresh = NewRequests();
+    return fresh.empty() ? std::string() : fresh.back();
   }
   // One field of every listed row.
   static std::vector<std::string> Field(const std::string& json, const char* name) {
@@ -185,6 +193,74 @@ TEST_F(CliScheduleTest, PlayWritesTheFileFirstRecordAndStopSendTheirAction) {
     for (const std::string& request : requests) {
       EXPECT_NE(request.substr(0, 2), "50") << "no play file given, none written";
     }
+  }
+}
+
+// The box's status is asked first; a file it does not list, or a name the write would turn
+// into one it does not list, is refused with the list, and neither written nor played.
+TEST_F(CliScheduleTest, PlayOfAFileTheBoxDoesNotListIsRefusedUnlessForced) {
+  const struct {
+    std::vector<std::string> box;
+    const char* file;
+    const char* message;
+  } kRefused[] = {
+      {{"--files", "news_1900.ts", "my.movie.ts", "concert.TS"},
+       "movie.ts",
+       "velmora-cli: the box does not list \"movie.ts\"; its files:\n"
+       "  news_1900.ts\n  my.movie.ts\n  concert.TS\n"
+       "give --force to play it anyway\n"},
+      {{"--files", "news_1900.ts", "my.movie.ts", "concert.TS"},
+       "my.movie.ts",
+       "velmora-cli: \"my.movie.ts\" would be played as \"my.ts\", which the box does not list; "
+       "its files:\n  news_1900.ts\n  my.movie.ts\n  concert.TS\n"
+       "give --force to play it anyway\n"},
+      {{"--files", "concert.ts"},
+       "concert",
+       "velmora-cli: the box does not list \"concert\"; its files:\n  concert.ts\n"
+       "give --force to play it anyway\n"},
+      {{"--files"},
+       "concert.ts",
+       "velmora-cli: the box does not list \"concert.ts\"; it lists no files\n"
+       "give --force to play it anyway\n"},
+  };
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.file);
+    Start(142, c.box);
+    const CommandResult r = Cli({"play", c.file});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(LastNewRequest(), "40") << "only the status was asked";
+
+    const CommandResult forced = Cli({"play", c.file, "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    const Texts sent = NewRequests();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[sent.size() - 3].substr(0, 2), "50");
+    EXPECT_EQ(sent.back(), "30 01");
+  }
+}
+
+TEST_F(CliScheduleTest, PlayWithoutTheBoxsFileListIsRefusedUnlessForced) {
+  Start(128);
+  NewRequests();
+  const CommandResult r = Cli({"play", "CONCERT.TS"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err,
+            "velmora-cli: the box gives no file list to find \"CONCERT.TS\" in\n"
+            "give --force to play it anyway\n");
+  EXPECT_EQ(LastNewRequest(), "40");
+  EXPECT_EQ(Cli({"play", "CONCERT.TS", "--force"}).exitCode, 0);
+  EXPECT_EQ(LastNewRequest(), "30 01");
+}
+
+TEST_F(CliScheduleTest, PlayOfAListedFileMatchesItWhateverTheCase) {
+  Start(142, {"--files", "News_1900.TS", "my concert.ts"});
+  for (const char* file : {"NEWS_1900.ts", "my concert.ts", "MY CONCERT.TS"}) {
+    SCOPED_TRACE(file);
+    NewRequests();
+    const CommandResult r = Cli({"play", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(LastNewRequest(), "30 01");
   }
 }
 

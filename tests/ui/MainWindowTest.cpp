@@ -3,17 +3,20 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
-#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -110,22 +113,57 @@ TEST_F(MainWindowTest, BoxThatStartsAnsweringIsConnectedAndWatched) {
   EXPECT_TRUE(Page().IsShown());
 }
 
+// A reply later than the link's time-out fails the attempt, and the window tries again a
+// second later; a loaded machine (a sanitizer build) may need several attempts.
+void ConnectWithinAttempts(CLumoxIfaceDlg& window) {
+  constexpr int kAttempts = 20;
+  for (int k = 0; k < kAttempts && !window.Timer(CLumoxIfaceDlg::kLinkWatchTimer).IsRunning();
+       ++k) {
+    window.HandleTimer(CLumoxIfaceDlg::kConnectTimer);
+  }
+}
+
+// The transcript's codes from line `from` on, once they end with `tail`, or after a minute.
+// The box's thread writes a request when it reads it, which on a loaded machine may come
+// after the link has stopped waiting for the reply.
+Codes CodesOnceTheyEndWith(const std::filesystem::path& transcript, size_t from,
+                           const Codes& tail) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (;;) {
+    Codes codes = TranscriptCodes(transcript);
+    codes.erase(codes.begin(), codes.begin() + static_cast<long>(std::min(from, codes.size())));
+    const bool ended =
+        codes.size() >= tail.size() &&
+        std::equal(tail.begin(), tail.end(), codes.end() - static_cast<long>(tail.size()));
+    if (ended || std::chrono::steady_clock::now() > limit) {
+      return codes;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 // The page's keep-alive fails on a silent box; the link watch then drops the connection
 // after the page's final pass (whose write and read-back fail too) and attempts resume.
 TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   StartBox();
   OpenWindow();
-  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ConnectWithinAttempts(*m_window);
   ASSERT_TRUE(Page().IsShown());
-  const size_t seen = ReadTranscript(TranscriptPath()).size();
+  const Codes connection = TranscriptCodes(TranscriptPath());
+  ASSERT_FALSE(connection.empty());
 
   Unplug(true);
   Page().OnSettingsTimer(CSetting::kPageTimer);
   Tick(CLumoxIfaceDlg::kLinkWatchTimer);
-  Codes sinceUnplug = TranscriptCodes(TranscriptPath());
-  sinceUnplug.erase(sinceUnplug.begin(), sinceUnplug.begin() + static_cast<long>(seen));
   // Model 142 holds "Play/Rec USB" on, so the page's tick polls the status (0x40).
-  EXPECT_EQ(sinceUnplug, (Codes{"40", "40", "50", "50", "70", "70"}));
+  const Codes finalPass{"40", "40", "50", "50", "70", "70"};
+  Codes sinceUnplug = CodesOnceTheyEndWith(TranscriptPath(), connection.size(), finalPass);
+  // A connection reply that came after its attempt's time-out still answered the retry; the
+  // retried request, read by the box after it, may come first.
+  if (sinceUnplug.size() == finalPass.size() + 1 && sinceUnplug.front() == connection.back()) {
+    sinceUnplug.erase(sinceUnplug.begin());
+  }
+  EXPECT_EQ(sinceUnplug, finalPass);
   EXPECT_FALSE(Page().IsShown());
   EXPECT_FALSE(Page().m_bPageActive);
   EXPECT_FALSE(Page().PageTimer().IsRunning());
@@ -138,7 +176,7 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   ExpectWaitingWithoutPage();
 
   Unplug(false);
-  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ConnectWithinAttempts(*m_window);
   EXPECT_TRUE(Page().IsShown());
   EXPECT_EQ(StripText(), "Hardware connected");
 }
@@ -190,7 +228,7 @@ TEST_F(MainWindowTest, BoxThatRefusedTheReadIsDroppedWhenUnplugged) {
   refusing.refusedCodes = {0x70};
   StartBox(refusing);
   OpenWindow();
-  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ConnectWithinAttempts(*m_window);
   ASSERT_EQ(StripText(), "Config. read error");
 
   Unplug(true);
