@@ -10,6 +10,7 @@
 #include "config/ConfigFileCheck.h"
 #include "config/ConfigFileName.h"
 #include "config/WriteCorrections.h"
+#include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
 
@@ -62,7 +63,8 @@ std::string OutsidePage(const std::string& file, const ValueOutsidePage& outside
 bool RefusedAsNotWhole(const std::string& file, ConfigFileVerdict verdict,
                        const std::string& otherModel, const std::string& outcome) {
   if (verdict == ConfigFileVerdict::kUnreadable) {
-    PrintError(file + ": " + kConfigUnreadableText + outcome);
+    PrintError(file + ": " + GetAddedText(kCommandLineLanguage, AddedText::kConfigUnreadable) +
+               outcome);
   } else if (verdict == ConfigFileVerdict::kOtherModel) {
     PrintError(file + otherModel + outcome);
   }

@@ -10,6 +10,7 @@
 #include "app/ModelTables.h"
 #include "app/StartupValues.h"
 #include "cli/TerminalStrip.h"
+#include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"
@@ -141,7 +142,7 @@ int RunLogoUploadCommand(CliContext& context, const std::string& file) {
   // Everything that can be known of the file is checked before the box is asked anything.
   const LogoFile logo = ReadLogoFile(folder, name);
   if (logo.problem != LogoProblem::kNone) {
-    PrintError(std::string(LogoProblemText(logo.problem)) + ": " + file);
+    PrintError(LogoProblemText(logo.problem, kCommandLineLanguage) + ": " + file);
     return kExitUsage;
   }
   if (!context.Connect()) {
@@ -149,17 +150,18 @@ int RunLogoUploadCommand(CliContext& context, const std::string& file) {
   }
   const uint8_t model = context.identity.ModelCode;
   if (LogoSizeProblem(logo.bytes.size(), model) != LogoProblem::kNone) {
-    PrintError(std::string(kLogoTooLargeText) + ": " + file + " holds " +
-               std::to_string(logo.bytes.size()) + " bytes; model " + std::to_string(model) +
-               " takes at most " + std::to_string(kAreaLogoLimit - 1));
+    PrintError(LogoProblemText(LogoProblem::kTooLarge, kCommandLineLanguage) + ": " + file +
+               " holds " + std::to_string(logo.bytes.size()) + " bytes; model " +
+               std::to_string(model) + " takes at most " + std::to_string(kAreaLogoLimit - 1));
     return kExitUsage;
   }
   StderrNotices notices;
   TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
-  const LogoStep step{context.link, model, folder, name, notices, strip, NoTransferHost()};
+  const LogoStep step{context.link, model, folder,           name,
+                      notices,      strip, NoTransferHost(), kCommandLineLanguage};
   const LogoResult result = UploadLogo(step);
   if (result.fileProblem != LogoProblem::kNone) {
-    PrintError(std::string(LogoProblemText(result.fileProblem)) + ": " + file);
+    PrintError(LogoProblemText(result.fileProblem, kCommandLineLanguage) + ": " + file);
     return kExitUsage;
   }
   if (!result.Written()) {

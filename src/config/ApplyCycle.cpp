@@ -110,7 +110,7 @@ void SettingsSession::WriteConfig() {
 // The logo named by the record just read back: the box's name, or the loaded file's.
 void SettingsSession::UploadLogo() {
   const LogoStep step{
-      m_link,  ModelCode(),     m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
-      m_strip, *m_pTransferHost};
+      m_link,  ModelCode(),      m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
+      m_strip, *m_pTransferHost, m_setup.languageIndex};
   ::UploadLogo(step);
 }

@@ -11,10 +11,6 @@
 // format carries no marker of its model, so a file is known to be the connected model's only
 // when it is that model's whole layout and every value in it is one the page allows.
 
-// The texts of a refused file, for the status strip and the command line.
-constexpr const char* kConfigOtherModelText = "Config. of another model";
-constexpr const char* kConfigUnreadableText = "Config. file unreadable";
-
 enum class ConfigFileVerdict {
   kTaken,
   // The model's whole layout, with a value the page would not take: a box can hold an odd

@@ -6,6 +6,7 @@
 #include "config/PageExchange.h"
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
+#include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "service/Notices.h"
 #include "service/StatusStrip.h"
@@ -36,17 +37,17 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                    std::istreambuf_iterator<char>()};
   if (bytes.size() > kMaxConfigFileBytes) {
-    RefuseFile(kConfigTooLongText);
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigFileTooLong));
     return;
   }
   DeviceConfig loaded = m_config;
   const ConfigFileJudgement judgement = JudgeConfigFile(bytes, ModelCode(), loaded);
   switch (judgement.verdict) {
     case ConfigFileVerdict::kUnreadable:
-      RefuseFile(kConfigUnreadableText);
+      RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigUnreadable));
       return;
     case ConfigFileVerdict::kOtherModel:
-      RefuseFile(kConfigOtherModelText);
+      RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigOtherModel));
       return;
     case ConfigFileVerdict::kOutsidePage:
       if (!TakeFileOutsidePage(*judgement.outside)) {
@@ -65,11 +66,14 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
 
 bool SettingsSession::TakeFileOutsidePage(const ValueOutsidePage& outside) {
   const std::string question = ReplacePlaceholder(
-      ReplacePlaceholder(kConfigOutsidePageQuestion, "%1", outside.field), "%2", outside.warning);
+      ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kConfigOutsidePageQuestion),
+                         "%1", outside.field),
+      "%2", outside.warning);
   if (m_notices.AskWarningQuestion(question, kWarningCaption)) {
     return true;
   }
-  RefuseFile(ReplacePlaceholder(kConfigOutsidePageText, "%1", outside.field));
+  RefuseFile(ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kConfigOutsidePage),
+                                "%1", outside.field));
   return false;
 }
 
@@ -81,7 +85,7 @@ void SettingsSession::SaveConfigFile(const std::string& path) {
   const std::vector<uint8_t> record = BuildConfigRecord();
   m_config.LogoName = heldLogo;
   if (record.empty() || record.size() > kMaxConfigFileBytes) {
-    RefuseFile(kConfigNotSavedText);
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigNotSaved));
     return;
   }
   std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);

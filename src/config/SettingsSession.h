@@ -23,13 +23,6 @@ constexpr const char* kConfigLoadedText = "Loaded";
 constexpr const char* kConfigSavedText = "Saved";
 constexpr const char* kConfigReadErrorText = "Config. read error";
 constexpr const char* kConfigWriteErrorText = "Config. write Error";
-constexpr const char* kConfigTooLongText = "Config. file too long";
-// A file whose value the page would not take: the question asked (%1 the field, %2 the
-// page's warning for it) and, when the user keeps the default No, the text shown.
-constexpr const char* kConfigOutsidePageQuestion =
-    "This file's %1 is out of range: %2\nLoad it all the same?";
-constexpr const char* kConfigOutsidePageText = "Config. value out of range: %1";
-constexpr const char* kConfigNotSavedText = "Config. too long, not saved";
 
 // What the page is told once at start-up.
 struct PageSetup {

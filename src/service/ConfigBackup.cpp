@@ -7,6 +7,7 @@
 #include "config/ConfigExchange.h"
 #include "config/ConfigFileName.h"
 #include "config/DeviceConfig.h"
+#include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
 
@@ -20,20 +21,20 @@ std::string Stamp(const char* format, const std::tm& time) {
   return std::strftime(text, sizeof text, format, &time) > 0 ? text : "";
 }
 
-// The reason a backup could not be made; empty when it was written to path.
-std::string WriteBackup(CXmit& link, const std::string& path) {
+// The reason, in languageIndex, a backup could not be made; empty when it was written to path.
+std::string WriteBackup(CXmit& link, const std::string& path, int languageIndex) {
   std::vector<uint8_t> record;
   if (!ReadConfigRecord(link, record)) {
-    return "the box did not give its configuration";
+    return GetAddedText(languageIndex, AddedText::kBackupNoRecord);
   }
   // The same limit as SAVE: a longer file would not load back.
   if (record.size() > kMaxConfigFileBytes) {
-    return "the configuration is too long for a configuration file";
+    return GetAddedText(languageIndex, AddedText::kBackupTooLong);
   }
   std::error_code error;
   std::filesystem::create_directories(PathFromUtf8(path).parent_path(), error);
   if (const std::string reason = WriteWholeFile(PathFromUtf8(path), record); !reason.empty()) {
-    return "cannot write " + path + ": " + reason;
+    return GetAddedText(languageIndex, AddedText::kBackupCannotWrite) + path + ": " + reason;
   }
   return "";
 }
@@ -56,12 +57,14 @@ void ConfigBackup::SaveOnce() {
   localtime_r(&now, &local);
   const std::string path =
       ConfigBackupPath(m_context.startFolder, m_context.modelName, m_context.box.ModelCode, local);
-  const std::string problem = WriteBackup(m_context.link, path);
+  const int language = m_context.languageIndex;
+  const std::string problem = WriteBackup(m_context.link, path, language);
   if (!problem.empty()) {
-    m_context.strip.ShowStatusMessage("Configuration backup failed: " + problem, kBackupTextMs,
-                                      true);
+    m_context.strip.ShowStatusMessage(GetAddedText(language, AddedText::kBackupFailed) + problem,
+                                      kBackupTextMs, true);
     return;
   }
   m_path = path;
-  m_context.strip.ShowStatusMessage("Configuration saved to " + path, kBackupTextMs, true);
+  m_context.strip.ShowStatusMessage(GetAddedText(language, AddedText::kBackupSaved) + path,
+                                    kBackupTextMs, true);
 }

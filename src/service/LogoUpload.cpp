@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "platform/Utf8Path.h"
@@ -101,21 +102,21 @@ void UploadIntoArea(const LogoStep& step, const LogoFile& logo, LogoResult& resu
 
 }  // namespace
 
-const char* LogoProblemText(LogoProblem problem) {
+std::string LogoProblemText(LogoProblem problem, int languageIndex) {
   switch (problem) {
     case LogoProblem::kNone:
       return "";
     case LogoProblem::kOutsideFolder:
-      return kLogoOutsideFolderText;
+      return GetAddedText(languageIndex, AddedText::kLogoOutsideFolder);
     case LogoProblem::kNoName:
     case LogoProblem::kMissing:
-      return kLogoMissingText;
+      return GetAddedText(languageIndex, AddedText::kLogoMissing);
     case LogoProblem::kUnreadable:
-      return kLogoUnreadableText;
+      return GetAddedText(languageIndex, AddedText::kLogoUnreadable);
     case LogoProblem::kEmpty:
-      return kLogoEmptyText;
+      return GetAddedText(languageIndex, AddedText::kLogoEmpty);
     case LogoProblem::kTooLarge:
-      return kLogoTooLargeText;
+      return GetAddedText(languageIndex, AddedText::kLogoTooLarge);
   }
   return "";
 }
@@ -165,9 +166,11 @@ LogoResult UploadLogo(const LogoStep& step) {
   }
   // No logo chosen is no fault; anything else that kept the logo from the box is said.
   if (result.fileProblem != LogoProblem::kNone && result.fileProblem != LogoProblem::kNoName) {
-    step.strip.ShowStatusMessage(LogoProblemText(result.fileProblem), kLogoTextMs, false);
+    step.strip.ShowStatusMessage(LogoProblemText(result.fileProblem, step.languageIndex),
+                                 kLogoTextMs, false);
   } else if (!result.failedStep.empty()) {
-    step.strip.ShowStatusMessage(kLogoNotWrittenText, kLogoTextMs, false);
+    step.strip.ShowStatusMessage(GetAddedText(step.languageIndex, AddedText::kLogoNotWritten),
+                                 kLogoTextMs, false);
   }
   return result;
 }

@@ -16,17 +16,11 @@ constexpr size_t kAreaLogoLimit = 65536;
 // Why a logo file cannot be sent; each is found before anything reaches the box.
 enum class LogoProblem { kNone, kNoName, kOutsideFolder, kMissing, kUnreadable, kEmpty, kTooLarge };
 
-constexpr const char* kLogoOutsideFolderText = "Logo name leaves the logos folder";
-constexpr const char* kLogoMissingText = "Logo file not found";
-constexpr const char* kLogoUnreadableText = "Logo file cannot be read";
-constexpr const char* kLogoEmptyText = "Logo file is empty";
-constexpr const char* kLogoTooLargeText = "Logo file too large";
-// The box did not confirm a step of the logo's transfer.
-constexpr const char* kLogoNotWrittenText = "Logo not written: the box did not confirm it";
 constexpr int32_t kLogoTextMs = 3000;
 
-// The text shown for a problem; empty for kNone and kNoName (no logo chosen is no fault).
-const char* LogoProblemText(LogoProblem problem);
+// The text shown for a problem in languageIndex; empty for kNone (kNoName reads as a missing
+// file, though the upload itself takes no logo chosen as no fault).
+std::string LogoProblemText(LogoProblem problem, int languageIndex);
 
 // A logo file read whole, or why it could not be.
 struct LogoFile {
@@ -52,6 +46,7 @@ struct LogoStep {
   Notices& notices;
   StatusStrip& strip;
   TransferHost& host;
+  int languageIndex;  // of the texts shown in the strip
 };
 
 struct LogoResult {

@@ -30,7 +30,7 @@ class LogoUploadTest : public testing::Test, protected BoxOnLine {
   }
   LogoResult Upload(const std::string& name) {
     return UploadLogo(LogoStep{link, identity.ModelCode, (folder.Path() / "logos").string(), name,
-                               notices, strip, host});
+                               notices, strip, host, 0});
   }
 };
 
@@ -166,6 +166,9 @@ TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThe
   const LogoProblem backslash = std::filesystem::path::preferred_separator == '\\'
                                     ? LogoProblem::kOutsideFolder
                                     : LogoProblem::kMissing;
+  const char* backslashText = backslash == LogoProblem::kOutsideFolder
+                                  ? "Logo name leaves the logos folder"
+                                  : "Logo file not found";
   const struct {
     std::string name;
     LogoProblem problem;
@@ -180,7 +183,7 @@ TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThe
       {"..", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
       {".", LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
       {outside.string(), LogoProblem::kOutsideFolder, "Logo name leaves the logos folder"},
-      {"..\\secret.dg1", backslash, LogoProblemText(backslash)},
+      {"..\\secret.dg1", backslash, backslashText},
   };
   Start(134);
   for (const auto& c : kCases) {

@@ -17,10 +17,10 @@ constexpr int kLcnEdit = 1026;
 
 class PageConfigFileTest : public PageOnBox {
  protected:
-  void OpenAsManufacturer(uint8_t model) {
+  void OpenAsManufacturer(uint8_t model, int language = 0) {
     OperatingModes manufacturer;
     manufacturer.manufacturer = true;
-    Open(model, manufacturer);
+    Open(model, manufacturer, language);
   }
   // Clicks LOAD or SAVE with the user choosing the given path ("" cancels).
   void ChooseFile(int button, const std::string& chosen) {
@@ -189,6 +189,47 @@ TEST_F(PageConfigFileTest, OutOfRangeValueAsksAndTheDefaultAnswerSendsNothing) {
   const std::vector<std::string> lines = NewLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 55);
+}
+
+// The refusals and the question speak the page's language; the texts of the file exchange
+// itself ("Loaded", "Config. read error") are the same in every language.
+TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
+  constexpr int kFrench = 1;
+  OpenAsManufacturer(142, kFrench);
+  const std::string ownRecord = FileBytes(EncodeConfigRecord(FactoryConfig(142), 142));
+  const std::string otherRecord = FileBytes(EncodeConfigRecord(FactoryConfig(134), 134));
+  DeviceConfig odd = FactoryConfig(142);
+  odd.Programs[1].AudioBitRate = 4;
+  const struct {
+    const char* name;
+    std::string content;
+    const char* text;
+  } cases[] = {
+      {"long.itc", ownRecord + std::string(501 - ownRecord.size(), '\0'),
+       "Fichier config. trop long"},
+      {"one-program.itc", otherRecord, "Config. d'un autre modèle"},
+      {"cut.itc", ownRecord.substr(0, ownRecord.size() - 3), "Fichier config. illisible"},
+      {"odd.itc", FileBytes(EncodeConfigRecord(odd, 142)),
+       "Config. valeur hors limites : Programs[1].AudioBitRate"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.name);
+    ChooseFile(kLoadButton, m_folder.WriteFile(std::string("config/") + file.name, file.content));
+    EXPECT_EQ(LastStripText(), file.text);
+  }
+  ASSERT_EQ(m_notices.questions.size(), 1u);
+  EXPECT_EQ(m_notices.questions[0].text,
+            "La valeur Programs[1].AudioBitRate de ce fichier est hors limites : Enter an integer "
+            "between 0 and 3.\nLe charger quand même ?");
+
+  const std::string longText(300, 'x');
+  Type(1165, longText);
+  Type(1167, longText);
+  ChooseFile(kSaveButton, (ConfigFolder() / "long").string());
+  EXPECT_EQ(LastStripText(), "Config. trop longue, non enregistrée");
+
+  ChooseFile(kLoadButton, (ConfigFolder() / "absent.itc").string());
+  EXPECT_EQ(LastStripText(), "Config. read error");
 }
 
 // Texts too long for a file are not cut to fit: nothing is saved.

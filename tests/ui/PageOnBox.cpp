@@ -13,7 +13,7 @@ PageOnBox::~PageOnBox() {
   delete m_frame;
 }
 
-void PageOnBox::Open(uint8_t model, OperatingModes modes) {
+void PageOnBox::Open(uint8_t model, OperatingModes modes, int language) {
   SimOptions options;
   options.modelCode = model;
   options.transcriptPath = (m_folder.Path() / "transcript.txt").string();
@@ -24,7 +24,7 @@ void PageOnBox::Open(uint8_t model, OperatingModes modes) {
   m_frame = new wxFrame(nullptr, wxID_ANY, "page");
   m_frame->SetFont(DialogFont(m_frame));
   m_page = new CSetting(m_frame, m_link, m_identity, m_notices, m_strip,
-                        PageSetup{modes, 0, m_folder.Path().string()});
+                        PageSetup{modes, language, m_folder.Path().string()});
   ASSERT_TRUE(m_page->StartSettingsPage());
   NewLines();
 }

@@ -23,8 +23,8 @@ class PageOnBox : public testing::Test {
   ~PageOnBox() override;
 
   // Connects a box of the model and starts the page on it, the folder under test as the
-  // start folder.
-  void Open(uint8_t model, OperatingModes modes = {});
+  // start folder, in the language (0 English).
+  void Open(uint8_t model, OperatingModes modes = {}, int language = 0);
 
   // Sends the event the toolkit sends for a user's action on the control.
   void Type(int id, const std::string& text);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "lang/Labels.h"
+
+// Texts of the configurator's own that the label table does not hold: why a configuration
+// file, a logo, a backup or a copy of the box's logs did not go as asked. Same languages and
+// column order as the label table. A text followed by something (a path, a reason) ends with
+// its own separator; %1 and %2 are filled in by the caller.
+enum class AddedText {
+  kConfigFileTooLong,
+  kConfigOtherModel,
+  kConfigUnreadable,
+  kConfigOutsidePageQuestion,  // %1 the field, %2 the page's warning for it
+  kConfigOutsidePage,          // %1 the field
+  kConfigNotSaved,
+  kLogoOutsideFolder,
+  kLogoMissing,
+  kLogoUnreadable,
+  kLogoEmpty,
+  kLogoTooLarge,
+  kLogoNotWritten,
+  kBackupSaved,   // the path follows
+  kBackupFailed,  // one of the three reasons below follows
+  kBackupNoRecord,
+  kBackupTooLong,
+  kBackupCannotWrite,  // the path, a colon and the system's reason follow
+  kCount,              // not a text: how many there are
+};
+
+constexpr int kAddedTextCount = static_cast<int>(AddedText::kCount);
+
+// The command line speaks English whatever pref.txt says: its output is read by scripts too.
+constexpr int kCommandLineLanguage = 0;
+
+struct AddedTextRow {
+  AddedText id;  // the row's own id, so a row out of place shows in the tests
+  const char* texts[kLanguageCount];
+};
+
+// Row i holds the texts of id i.
+extern const AddedTextRow AddedTextTable[kAddedTextCount];
+
+// The text of id in languageIndex (0..5) as UTF-8; empty for an id or language outside the
+// table, as GetLabel.
+std::string GetAddedText(int languageIndex, AddedText id);

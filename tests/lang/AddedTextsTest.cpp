@@ -1,0 +1,95 @@
+#include "lang/AddedTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kFrench = 1;
+constexpr int kItalian = 2;
+constexpr int kGerman = 3;
+constexpr int kPolish = 4;
+constexpr int kSpanish = 5;
+
+AddedText IdAt(int row) {
+  return static_cast<AddedText>(row);
+}
+
+TEST(AddedTextsTest, EveryRowSitsAtItsOwnIdAndHasATextInEveryLanguage) {
+  for (int row = 0; row < kAddedTextCount; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(static_cast<int>(AddedTextTable[row].id), row);
+    for (int language = 0; language < kLanguageCount; ++language) {
+      SCOPED_TRACE(language);
+      ASSERT_NE(AddedTextTable[row].texts[language], nullptr);
+      EXPECT_FALSE(GetAddedText(language, IdAt(row)).empty());
+    }
+  }
+}
+
+// A translation that drops a placeholder loses the field or warning it stands for, and one
+// that drops the closing space of a text the caller appends a path to glues the two.
+TEST(AddedTextsTest, TranslationsKeepThePlaceholdersAndTheClosingSpaceOfTheEnglishText) {
+  for (int row = 0; row < kAddedTextCount; ++row) {
+    const std::string english = GetAddedText(0, IdAt(row));
+    for (int language = 1; language < kLanguageCount; ++language) {
+      SCOPED_TRACE(english + " in language " + std::to_string(language));
+      const std::string text = GetAddedText(language, IdAt(row));
+      for (const char* marker : {"%1", "%2"}) {
+        if (english.find(marker) != std::string::npos) {
+          EXPECT_NE(text.find(marker), std::string::npos) << marker;
+        }
+      }
+      EXPECT_EQ(english.back() == ' ', text.back() == ' ') << text;
+    }
+  }
+}
+
+TEST(AddedTextsTest, OutsideTheTableIsEmpty) {
+  EXPECT_EQ(GetAddedText(-1, AddedText::kConfigUnreadable), "");
+  EXPECT_EQ(GetAddedText(kLanguageCount, AddedText::kConfigUnreadable), "");
+  EXPECT_EQ(GetAddedText(0, AddedText::kCount), "");
+  EXPECT_EQ(GetAddedText(0, static_cast<AddedText>(-1)), "");
+}
+
+struct AddedCase {
+  int language;
+  AddedText id;
+  const char* text;
+};
+
+// The first and last rows and the accented ones, written out by hand: a row or column out of
+// place shifts every text after it.
+const AddedCase kAddedCases[] = {
+    {0, AddedText::kConfigFileTooLong, "Config. file too long"},
+    {kFrench, AddedText::kConfigFileTooLong, "Fichier config. trop long"},
+    {kSpanish, AddedText::kConfigFileTooLong, "Fichero config. demasiado largo"},
+    {0, AddedText::kConfigUnreadable, "Config. file unreadable"},
+    {kFrench, AddedText::kConfigUnreadable, "Fichier config. illisible"},
+    {kItalian, AddedText::kConfigUnreadable, "File config. illeggibile"},
+    {kGerman, AddedText::kConfigUnreadable, "Konfig.-Datei unlesbar"},
+    {kPolish, AddedText::kConfigUnreadable, "Plik konfig. nieczytelny"},
+    {kSpanish, AddedText::kConfigUnreadable, "Fichero config. ilegible"},
+    {kFrench, AddedText::kConfigOtherModel, "Config. d'un autre modèle"},
+    {kFrench, AddedText::kConfigOutsidePageQuestion,
+     "La valeur %1 de ce fichier est hors limites : %2\nLe charger quand même ?"},
+    {kGerman, AddedText::kConfigOutsidePage, "Konfig.-Wert außerhalb des Bereichs: %1"},
+    {kPolish, AddedText::kConfigNotSaved, "Konfig. za długa, nie zapisano"},
+    {kGerman, AddedText::kLogoTooLarge, "Logodatei zu groß"},
+    {kSpanish, AddedText::kLogoEmpty, "Fichero de logo vacío"},
+    {kItalian, AddedText::kLogoNotWritten, "Logo non scritto: l'unità non l'ha confermato"},
+    {kFrench, AddedText::kBackupSaved, "Configuration enregistrée dans "},
+    {kFrench, AddedText::kBackupFailed, "Échec de la sauvegarde de la configuration : "},
+    {0, AddedText::kBackupCannotWrite, "cannot write "},
+    {kSpanish, AddedText::kBackupCannotWrite, "no se puede escribir "},
+};
+
+TEST(AddedTextsTest, TextsReadAsWritten) {
+  for (const auto& c : kAddedCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(GetAddedText(c.language, c.id), c.text);
+  }
+}
+
+}  // namespace

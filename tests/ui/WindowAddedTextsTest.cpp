@@ -1,0 +1,98 @@
+// The window's own texts beyond the label table follow pref.txt as the labels do: the real
+// window, started from a folder whose pref.txt names the language, on a simulated box.
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CLumoxIfaceDlg.h"
+#include "app/StartupValues.h"
+#include "config/CSetting.h"
+#include "config/ConfigRecord.h"
+#include "config/FactoryConfig.h"
+#include "service/CInfo.h"
+#include "sim/BackgroundBox.h"
+#include "support/RecordingStatusStrip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int kLoadButton = 1073;
+constexpr uint8_t kModel = 134;
+
+struct AddedTextCase {
+  const char* prefLine;
+  const char* unreadable;   // a LOAD of a file that is no model's record
+  const char* logoMissing;  // a loaded record naming a logo the logos folder does not hold
+};
+
+class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
+ protected:
+  // The window goes before the link it has given its strip to.
+  ~WindowAddedTextsTest() override { m_window.reset(); }
+
+  // A manufacturer's window, connected to the box.
+  void OpenConnected() {
+    m_folder.WriteFile("pref.txt", std::string(GetParam().prefLine) + "\r\n");
+    m_folder.WriteFile("firmware/manufacturer.txt", "");
+    m_program.startup = LoadStartupValues(m_folder.Path().string(), std::nullopt);
+    SimOptions options;
+    options.modelCode = kModel;
+    ASSERT_TRUE(m_box.Start(options));
+    m_program.ports.list = [path = m_box.Path()] { return std::vector<std::string>{path}; };
+    m_window = std::make_unique<CLumoxIfaceDlg>(nullptr, m_program, m_notices);
+    m_window->Show();
+    m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer);
+    ASSERT_TRUE(m_window->Page().IsShown());
+  }
+  // LOAD, the user choosing a file of the config folder with the given content.
+  void Load(const std::string& name, const std::string& content) {
+    const std::string path = m_folder.WriteFile("config/" + name, content).string();
+    m_window->Page().SetFileChooser([path](const CSetting::FileChoice&) { return path; });
+    wxCommandEvent click(wxEVT_BUTTON, kLoadButton);
+    m_window->Page().FindWindow(kLoadButton)->ProcessWindowEvent(click);
+  }
+  void TickPage() {
+    wxTimerEvent tick(m_window->Page().PageTimer());
+    m_window->Page().ProcessWindowEvent(tick);
+  }
+  std::string StripText() {
+    const auto* text = static_cast<wxStaticText*>(m_window->Strip().FindWindow(CInfo::kIdText));
+    return text->GetLabelText().utf8_string();
+  }
+
+  TempFolder m_folder;
+  BackgroundBox m_box;
+  ProgramWide m_program;
+  RecordingNotices m_notices;
+  std::unique_ptr<CLumoxIfaceDlg> m_window;
+};
+
+TEST_P(WindowAddedTextsTest, UnreadableConfigFileIsRefusedInTheStartupLanguage) {
+  OpenConnected();
+  Load("garbage.itc", std::string(20, 'g'));
+  EXPECT_EQ(StripText(), GetParam().unreadable);
+}
+
+TEST_P(WindowAddedTextsTest, MissingLogoOfALoadedFileIsSaidInTheStartupLanguage) {
+  OpenConnected();
+  DeviceConfig record = FactoryConfig(kModel);
+  record.LogoName = "gone.dg1";
+  const std::vector<uint8_t> bytes = EncodeConfigRecord(record, kModel);
+  Load("gone-logo.itc", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(StripText(), "Loaded");
+  TickPage();
+  EXPECT_EQ(StripText(), GetParam().logoMissing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WindowAddedTextsTest,
+    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found"},
+                    AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable"},
+                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden"},
+                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo"}),
+    [](const testing::TestParamInfo<AddedTextCase>& info) { return info.param.prefLine; });
+
+}  // namespace
