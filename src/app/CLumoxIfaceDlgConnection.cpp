@@ -68,6 +68,7 @@ bool CLumoxIfaceDlg::TryConnect() {
   std::vector<PortProblem> problems;
   if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems)) {
     ShowPermissionHint(problems);
+    UpdateWaitingHelp(problems);
     return false;
   }
   if (!UpgradeConnectedBox()) {
