@@ -60,7 +60,7 @@ void CLumoxIfaceDlg::LayOutPages(CSetting* page) {
     m_waitingHelp->SetLabelText(wxString::FromUTF8(m_waitingHelpText));
     m_waitingHelp->Wrap(stripSize.x - 2 * m_helpMargin.x);
     m_waitingHelp->Move(m_helpMargin.x, height + m_helpMargin.y);
-    height += m_waitingHelp->GetBestSize().y + 2 * m_helpMargin.y;
+    height += m_waitingHelp->GetSize().y + 2 * m_helpMargin.y;
   }
   // The desktop adds the frame and caption around the client area itself.
   SetClientSize(width, height);
