@@ -390,6 +390,15 @@ class MainWindowLayoutTest : public MainWindowTest, public testing::WithParamInt
     Unplug(false);
     Tick(CLumoxIfaceDlg::kConnectTimer);
     ASSERT_TRUE(Page().IsShown());
+    Settle();
+  }
+  // The toolkit sizes windows in its own time; a user's window gets that time between
+  // reconnections, and so does this one.
+  void Settle() {
+    for (int i = 0; i < 10; ++i) {
+      wxMilliSleep(20);
+      wxYield();
+    }
   }
   // The part of the page that scrolls: all of it but the service buttons' row.
   wxWindow& Body() { return *Page().FindWindow(1007)->GetParent(); }
@@ -474,6 +483,7 @@ TEST_P(MainWindowLayoutTest, ScrollBarOfAPageThatScrollsIsDrawnWithoutThePointer
 // Each reconnection lays the window out anew; it must come out the same every time.
 TEST_P(MainWindowLayoutTest, WindowKeepsItsSizeAcrossReconnections) {
   Connect();
+  Settle();
   const wxSize first = m_window->GetSize();
   const wxRect page = Page().GetRect();
   for (int again = 1; again <= 4; ++again) {
