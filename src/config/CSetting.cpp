@@ -51,7 +51,8 @@ CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices
   m_body = new wxScrolled<wxPanel>(this, wxID_ANY);
   m_body->SetScrollRate(0, ConvertDialogToPixels(wxSize(0, 8)).y);
   CreateControls(Setup().languageIndex);
-  FitToHeight(ShownHeight());
+  // The template's size until the main window gives the page the height its mode shows.
+  FitToHeight(ConvertDialogToPixels(wxSize(0, kPageHeightDu)).y);
   m_chooseFile = [this](const FileChoice& choice) { return ChooseWithDialog(this, choice); };
   BindEvents();
   InitPageState();
