@@ -15,6 +15,7 @@
 #include "support/RecordingStatusStrip.h"
 
 // Last: Xlib's macros (None, Status, Bool) would clash with names in the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -42,11 +43,34 @@ class XServer {
  public:
   XServer() : m_display(XOpenDisplay(nullptr)) {}
   ~XServer() {
+    if (m_display && m_panel) {
+      XDestroyWindow(m_display, m_panel);
+    }
     if (m_display) {
       XCloseDisplay(m_display);
     }
   }
   bool Open() const { return m_display != nullptr; }
+  int ScreenHeight() const { return DisplayHeight(m_display, DefaultScreen(m_display)); }
+
+  // A panel along the screen's foot, as a desktop's task bar: the window manager takes its
+  // height off the work area.
+  void AddPanel(int height) {
+    const int screenWidth = DisplayWidth(m_display, DefaultScreen(m_display));
+    const int screenHeight = DisplayHeight(m_display, DefaultScreen(m_display));
+    m_panel = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, screenHeight - height,
+                                  screenWidth, height, 0, 0, 0);
+    const Atom dock = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(m_display, m_panel, XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each along its edge
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screenWidth - 1};
+    XChangeProperty(m_display, m_panel, XInternAtom(m_display, "_NET_WM_STRUT_PARTIAL", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut),
+                    12);
+    XMapWindow(m_display, m_panel);
+    XFlush(m_display);
+  }
 
   bool WindowManagerRuns() const { return !RootCardinals("_NET_SUPPORTING_WM_CHECK").empty(); }
 
@@ -129,12 +153,14 @@ class XServer {
   }
 
   Display* m_display;
+  Window m_panel = 0;
 };
 
 struct ModeCase {
   const char* what;
   bool manufacturer;
   bool advanced;
+  int panelHeight;  // a panel that leaves a work area smaller than the laptop's
 };
 
 class DesktopFrameTest : public testing::TestWithParam<ModeCase> {
@@ -143,6 +169,13 @@ class DesktopFrameTest : public testing::TestWithParam<ModeCase> {
     ASSERT_TRUE(m_x.Open());
     ASSERT_TRUE(WaitFor([this] { return m_x.WindowManagerRuns(); }))
         << "no window manager: run under tests/ui/on-desktop.sh";
+    // The work area of the screen less this test's panel, if any (a panel of the test before
+    // may still be on its way out).
+    const int height = m_x.ScreenHeight() - GetParam().panelHeight;
+    if (GetParam().panelHeight > 0) {
+      m_x.AddPanel(GetParam().panelHeight);
+    }
+    ASSERT_TRUE(WaitFor([&] { return m_x.WorkArea().height == height; }));
     m_program.startup.ManufacturerMode = GetParam().manufacturer;
     m_program.startup.AdvancedMode = GetParam().advanced;
     ASSERT_TRUE(m_box.Start({}));
@@ -217,9 +250,11 @@ TEST_P(DesktopFrameTest, FramedWindowKeepsItsSizeAcrossReconnections) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DesktopFrameTest,
-                         testing::Values(ModeCase{"NoMode", false, false},
-                                         ModeCase{"Advanced", false, true},
-                                         ModeCase{"Manufacturer", true, false}),
+                         testing::Values(ModeCase{"NoMode", false, false, 0},
+                                         ModeCase{"Advanced", false, true, 0},
+                                         ModeCase{"Manufacturer", true, false, 0},
+                                         ModeCase{"NoModeAboveATallPanel", false, false, 300},
+                                         ModeCase{"AdvancedAboveATallPanel", false, true, 300}),
                          [](const testing::TestParamInfo<ModeCase>& info) {
                            return std::string(info.param.what);
                          });
