@@ -364,7 +364,7 @@ struct ModeCase {
 
 // What a laptop of 1366 x 768 pixels leaves for a window: its panel takes 40 pixels, and the
 // window's own title bar at least 30 more. The window tests run without a desktop, which
-// would draw the title bar, so its room is kept here.
+// would draw the title bar; where the toolkit has not counted one, its room is kept here.
 constexpr int kLaptopWidth = 1366;
 constexpr int kLaptopHeightLessPanel = 728;
 constexpr int kTitleBarRoom = 30;
@@ -429,7 +429,9 @@ TEST_P(MainWindowLayoutTest, PageIsCutToShortLayoutUnlessAModeIsOn) {
 TEST_P(MainWindowLayoutTest, WindowFitsALaptopWithStripAndServiceButtonsInView) {
   Connect();
   EXPECT_LE(m_window->GetSize().x, kLaptopWidth);
-  EXPECT_LE(m_window->GetSize().y + kTitleBarRoom, kLaptopHeightLessPanel);
+  // The toolkit counts a frame in the window's size once it knows or guesses one.
+  const bool frameCounted = m_window->GetSize().y > m_window->GetClientSize().y;
+  EXPECT_LE(m_window->GetSize().y + (frameCounted ? 0 : kTitleBarRoom), kLaptopHeightLessPanel);
   const wxRect client = ClientOnScreen();
   EXPECT_TRUE(client.Contains(Strip().FindWindow(CInfo::kIdProgress)->GetScreenRect()));
   EXPECT_TRUE(client.Contains(Strip().FindWindow(CInfo::kIdText)->GetScreenRect()));
