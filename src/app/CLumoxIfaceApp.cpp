@@ -22,6 +22,7 @@ int CLumoxIfaceApp::OnRun() {
       return 1;
     }
     program->ports.list = [path = demoBox.Path()] { return std::vector<std::string>{path}; };
+    program->demo = true;
   } else {
     program->ports.list = [ports = m_options.ports] { return CandidatePorts(ports); };
   }

@@ -1,6 +1,9 @@
 #include "app/CLumoxIfaceDlg.h"
 
+#include <wx/stattext.h>
+
 #include "app/ProgramIcon.h"
+#include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
 #include "config/CSetting.h"
 #include "lang/Labels.h"
@@ -27,8 +30,11 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   SetPosition(frame.GetPosition());
   SetClientSize(frame.GetSize());
   SetIcons(MakeProgramIcons());
-  SetTitle(wxString::FromUTF8(WindowTitle(nullptr)));
+  SetTitle(wxString::FromUTF8(WindowTitle(nullptr, program.demo)));
   m_strip = new CInfo(this);
+  m_waitingHelpText = WaitingHelpText(program.ports.list(), {}, program.demo);
+  m_waitingHelp = new wxStaticText(this, kIdWaitingHelp, wxString::FromUTF8(m_waitingHelpText));
+  m_helpMargin = ConvertDialogToPixels(wxSize(6, 4));
   const PageSetup setup{{program.startup.ManufacturerMode, program.startup.AdvancedMode},
                         program.startup.LanguageIndex,
                         program.startup.StartFolder};

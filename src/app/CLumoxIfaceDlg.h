@@ -15,14 +15,17 @@
 class CInfo;
 class CSetting;
 class Notices;
+class wxStaticText;
 
 // The configurator's only top-level window: the settings page above the status strip. It
 // owns the connection cycle on two one-shot timers: while no box is connected, timer 1 tries
 // to connect once a second; while one is, timer 2 watches the link's failure latch and drops
-// the connection when a transaction has failed.
+// the connection when a transaction has failed. While waiting, a help text under the strip
+// tells the user what to do.
 class CLumoxIfaceDlg : public wxDialog {
  public:
   enum TimerId { kConnectTimer = 1, kLinkWatchTimer = 2 };
+  static constexpr int kIdWaitingHelp = 1200;
 
   // program and notices outlive the window.
   CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices);
@@ -52,8 +55,13 @@ class CLumoxIfaceDlg : public wxDialog {
   void ShowAttemptStatus();
   void ShowPermissionHint(const std::vector<PortProblem>& problems);
   void DropConnection();
-  // Pixels the screen leaves for the page above a strip of stripHeight.
-  int ScreenRoomForPage(int stripHeight) const;
+  // Where the window, frame included, must lie: the display's work area, at most the size of
+  // a laptop screen less its panel.
+  wxRect WindowRoom() const;
+  // Frame and caption around the client area, as the desktop drew them or as assumed.
+  wxSize FrameSize() const;
+  void KeepInside(const wxRect& room, const wxSize& outer);
+  void UpdateWaitingHelp(const std::vector<PortProblem>& problems);
   void StartPage(bool firstRead);
   // The image step of a connection attempt with the box on port; true when the attempt may
   // go on.
@@ -66,6 +74,9 @@ class CLumoxIfaceDlg : public wxDialog {
   UpgradeRun m_upgradeRun;  // which images went to which box while the window is open
   CSetting* m_page;
   CInfo* m_strip;
+  wxStaticText* m_waitingHelp;
+  std::string m_waitingHelpText;
+  wxSize m_helpMargin;
   wxTimer m_connectTimer;
   wxTimer m_linkWatchTimer;
   PermissionHints m_permissionHints;

@@ -69,6 +69,7 @@ bool CLumoxIfaceDlg::TryConnect() {
   std::string port;
   if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems, &port)) {
     ShowPermissionHint(problems);
+    UpdateWaitingHelp(problems);
     return false;
   }
   if (!UpgradeConnectedBox(port)) {

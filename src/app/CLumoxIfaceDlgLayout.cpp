@@ -1,51 +1,88 @@
 // How the main window fits itself around the settings page and the status strip.
 #include <wx/display.h>
-#include <wx/settings.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
 #include "app/CLumoxIfaceDlg.h"
+#include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
 
 namespace {
 
-// Room kept for the window's frame and caption before the window has been shown once.
+// The window, frame and caption included, fits a 1366 x 768 laptop screen less a 40-pixel
+// panel, or the display's work area when that is smaller. A larger screen gets the same
+// window, so the layout does not depend on the display it runs on.
+constexpr int kLargestWindowWidth = 1366;
+constexpr int kLargestWindowHeight = 728;
+// Room kept for the frame and caption while the desktop has not told their size (or draws
+// none); enough for the usual title bars.
 constexpr int kAssumedFrameHeight = 40;
 
 }  // namespace
 
-int CLumoxIfaceDlg::ScreenRoomForPage(int stripHeight) const {
+wxRect CLumoxIfaceDlg::WindowRoom() const {
   const int display = wxDisplay::GetFromWindow(this);
-  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-  const int frame = IsShown() ? GetSize().y - GetClientSize().y : kAssumedFrameHeight;
-  return screen.height - frame - stripHeight;
+  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+  return wxRect(work.x, work.y, std::min(work.width, kLargestWindowWidth),
+                std::min(work.height, kLargestWindowHeight));
+}
+
+wxSize CLumoxIfaceDlg::FrameSize() const {
+  const wxSize frame = GetSize() - GetClientSize();
+  return frame.y > 0 ? frame : wxSize(frame.x, kAssumedFrameHeight);
 }
 
 void CLumoxIfaceDlg::LayOutPages(CSetting* page) {
   const BoxIdentity* connectedBox = nullptr;
   const wxSize stripSize = m_strip->GetClientSize();
+  const wxRect room = WindowRoom();
+  const wxSize frame = FrameSize();
   int y = 0;
-  int width = GetClientSize().x;
+  // The strip's own width, not the window's: a width taken from the window would keep
+  // whatever a scroll bar once added.
+  int width = stripSize.x;
   if (page) {
     connectedBox = &m_program.identity;
-    // Without either mode the page is cut at its short-layout frame, hiding its lower part;
-    // a page taller than the screen leaves scrolls inside the window, so the strip stays
-    // in view.
-    const int shown = page->ShownHeight();
-    y = std::min(shown, ScreenRoomForPage(stripSize.y));
-    const int pageWidth = page->GetClientSize().x;
-    const int scrollBar = y < shown ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
-    page->SetSize(0, 0, pageWidth + std::max(scrollBar, 0), y);
-    page->Scroll(0, 0);
-    width = std::max(width, pageWidth + std::max(scrollBar, 0));
+    // Without either mode the page is cut at its short-layout frame, hiding its lower part.
+    y = std::min(page->ShownHeight(), room.height - frame.y - stripSize.y);
+    width = std::max(width, page->FitToHeight(y));
   } else {
     m_page->Hide();
   }
   m_strip->SetSize(0, y, stripSize.x, stripSize.y);
   m_strip->Show();
+  int height = y + stripSize.y;
+  m_waitingHelp->Show(!page);
+  if (!page) {
+    m_waitingHelp->SetLabelText(wxString::FromUTF8(m_waitingHelpText));
+    m_waitingHelp->Wrap(stripSize.x - 2 * m_helpMargin.x);
+    m_waitingHelp->Move(m_helpMargin.x, height + m_helpMargin.y);
+    height += m_waitingHelp->GetSize().y + 2 * m_helpMargin.y;
+  }
   // The desktop adds the frame and caption around the client area itself.
-  SetClientSize(width, y + stripSize.y);
-  SetTitle(wxString::FromUTF8(WindowTitle(connectedBox)));
+  SetClientSize(width, height);
+  KeepInside(room, wxSize(width, height) + frame);
+  SetTitle(wxString::FromUTF8(WindowTitle(connectedBox, m_program.demo)));
+}
+
+// A window placed near the top of the screen would push its foot, the strip, under the
+// panel; it moves up or left just enough to lie inside the room.
+void CLumoxIfaceDlg::KeepInside(const wxRect& room, const wxSize& outer) {
+  const wxPoint at = GetPosition();
+  const int x = std::max(room.x, std::min(at.x, room.GetRight() + 1 - outer.x));
+  const int y = std::max(room.y, std::min(at.y, room.GetBottom() + 1 - outer.y));
+  if (x != at.x || y != at.y) {
+    Move(x, y);
+  }
+}
+
+void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<PortProblem>& problems) {
+  const std::string text = WaitingHelpText(m_program.ports.list(), problems, m_program.demo);
+  if (text != m_waitingHelpText) {
+    m_waitingHelpText = text;
+    LayOutPages(nullptr);
+  }
 }

@@ -1,5 +1,19 @@
 #include "app/PermissionHint.h"
 
+std::string PermissionHintFor(const std::string& path) {
+  return "No permission to open " + path +
+         ": add your user to the dialout group, then log in again.";
+}
+
+std::string PermissionHint(const std::vector<PortProblem>& problems) {
+  for (const PortProblem& problem : problems) {
+    if (problem.error == PortOpenError::Permission) {
+      return PermissionHintFor(problem.path);
+    }
+  }
+  return {};
+}
+
 std::string PermissionHints::TakeNewHint(const std::vector<PortProblem>& problems) {
   for (const PortProblem& problem : problems) {
     if (problem.error != PortOpenError::Permission) {
@@ -8,8 +22,7 @@ std::string PermissionHints::TakeNewHint(const std::vector<PortProblem>& problem
     if (!m_hintedPorts.insert(problem.path).second) {
       continue;
     }
-    return "No permission to open " + problem.path +
-           ": add your user to the dialout group, then log in again.";
+    return PermissionHintFor(problem.path);
   }
   return {};
 }

@@ -6,6 +6,12 @@
 
 #include "link/Identify.h"
 
+// What is wrong with a port the user may not open, and how to fix it.
+std::string PermissionHintFor(const std::string& path);
+
+// The hint for the first port in problems refused for lack of permission; empty when none is.
+std::string PermissionHint(const std::vector<PortProblem>& problems);
+
 // A USB serial port the user may not open looks exactly like no box at all, so the user is
 // told once per port what is wrong and how to fix it.
 class PermissionHints {

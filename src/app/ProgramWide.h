@@ -11,4 +11,5 @@ struct ProgramWide {
   CXmit link;
   BoxIdentity identity;
   PortSource ports;
+  bool demo = false;  // the ports lead to the program's own simulated box
 };

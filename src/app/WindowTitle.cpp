@@ -28,13 +28,16 @@ std::string BoxVersionText(const BoxIdentity& box) {
   return text;
 }
 
-std::string WindowTitle(const BoxIdentity* connectedBox) {
+std::string WindowTitle(const BoxIdentity* connectedBox, bool demo) {
   char text[64];
   std::snprintf(text, sizeof text, "Velmora %d.%d %s", kProgramMajorVersion, kProgramMinorVersion,
                 kMakersMark);
   std::string title = text;
   if (connectedBox) {
     title += BoxVersionText(*connectedBox);
+  }
+  if (demo) {
+    title += kDemoTitleMark;
   }
   return title;
 }

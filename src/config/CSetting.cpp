@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "config/ConfigFileName.h"
@@ -39,20 +41,54 @@ CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices
                    StatusStrip& strip, PageSetup setup)
     : SettingsSession(*this, link, identity, notices, strip, std::move(setup)),
       m_timer(this, kPageTimer) {
+#ifdef __WXGTK__
+  // GTK otherwise overlays a scroll bar only while the pointer is over it, and a user who
+  // never sees it never finds the lower part of the page.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+#endif
   Create(parent, wxID_ANY);
-  wxScrolled<wxPanel>::Hide();
-  SetSize(DialogRect(this, 0, 0, kPageWidthDu, kPageHeightDu));
+  wxPanel::Hide();
+  m_body = new wxScrolled<wxPanel>(this, wxID_ANY);
+  m_body->SetScrollRate(0, ConvertDialogToPixels(wxSize(0, 8)).y);
   CreateControls(Setup().languageIndex);
-  SetVirtualSize(GetClientSize().x, ShownHeight());
-  SetScrollRate(0, ConvertDialogToPixels(wxSize(0, 8)).y);
+  // The template's size until the main window gives the page the height its mode shows.
+  FitToHeight(ConvertDialogToPixels(wxSize(0, kPageHeightDu)).y);
   m_chooseFile = [this](const FileChoice& choice) { return ChooseWithDialog(this, choice); };
   BindEvents();
   InitPageState();
 }
 
+bool CSetting::ShowsWholePage() const {
+  return Setup().modes.manufacturer || Setup().modes.advanced;
+}
+
 int CSetting::ShownHeight() const {
-  const bool wholePage = Setup().modes.manufacturer || Setup().modes.advanced;
-  return ConvertDialogToPixels(wxSize(0, wholePage ? kPageHeightDu : kShortLayoutHeightDu)).y;
+  return ConvertDialogToPixels(wxSize(0, ShowsWholePage() ? kPageHeightDu : kShortLayoutHeightDu))
+      .y;
+}
+
+int CSetting::FitToHeight(int height) {
+  const int width = ConvertDialogToPixels(wxSize(kPageWidthDu, 0)).x;
+  // Without a mode the service buttons are hidden and the body takes the whole height.
+  const int rowHeight =
+      ShowsWholePage() ? ConvertDialogToPixels(wxSize(0, kPageHeightDu - kServiceRowTopDu)).y : 0;
+  const int bodyHeight = height - rowHeight;
+  const int bodyContent = ShownHeight() - rowHeight;
+  const int scrollBar = bodyHeight < bodyContent
+                            ? std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0)
+                            : 0;
+  wxPanel::SetSize(0, 0, width + scrollBar, height);
+  m_body->SetSize(0, 0, width + scrollBar, bodyHeight);
+  m_body->SetVirtualSize(width, bodyContent);
+  m_body->Scroll(0, 0);
+  for (const PageControl& control : PageLayout()) {
+    if (control.box.y >= kServiceRowTopDu && control.id != 0) {
+      const wxRect place = DialogRect(this, control.box.x, control.box.y - kServiceRowTopDu,
+                                      control.box.width, control.box.height);
+      FindWindow(control.id)->Move(place.x, bodyHeight + place.y);
+    }
+  }
+  return width + scrollBar;
 }
 
 void CSetting::BindEvents() {
@@ -150,7 +186,7 @@ void CSetting::ExchangeConfigFile(bool save) {
 }
 
 void CSetting::ShowPage(bool shown) {
-  wxScrolled<wxPanel>::Show(shown);
+  wxPanel::Show(shown);
 }
 
 void CSetting::StartPageTimer(int milliseconds) {

@@ -13,8 +13,9 @@
 // The settings page window (template 129): every control of the page's layout table, bound
 // by id to the window-free rules of SettingsSession. An edit arms a countdown; when it runs
 // out, the page writes the whole record to the box and reads it straight back. Where the
-// page is taller than the screen allows, it scrolls inside the main window.
-class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsSession {
+// page is taller than the screen allows, the part above the service buttons scrolls inside
+// the main window; the buttons stay in view.
+class CSetting : public wxPanel, public PageWindow, public SettingsSession {
  public:
   // Hidden; its height is the page height shown without the manufacturer and advanced modes.
   static constexpr int kIdShortLayoutFrame = 1072;
@@ -35,16 +36,20 @@ class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsS
   // The page's height in pixels as the operating modes show it: the whole page, or the part
   // above the short-layout frame's lower edge.
   int ShownHeight() const;
+  // Gives the page height pixels, scrolled to its top; the part above the service buttons
+  // scrolls when it needs more. Returns the page's width: its own, plus the scroll bar when
+  // one is needed.
+  int FitToHeight(int height);
   // LOAD (save false) and SAVE: choose a file, complete its extension, load or save it.
   void ExchangeConfigFile(bool save);
   void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
   // The clock dialog on the box's last polled clock; a clock changed in it is sent at once.
   void EditBoxClock();
 
-  using wxScrolled<wxPanel>::Enable;
   using PageWindow::Enable;
-  using wxScrolled<wxPanel>::Show;
   using PageWindow::Show;
+  using wxPanel::Enable;
+  using wxPanel::Show;
 
   // PageWindow.
   std::string Text(int id) const override;
@@ -72,12 +77,14 @@ class CSetting : public wxScrolled<wxPanel>, public PageWindow, public SettingsS
 
  private:
   void CreateControls(int languageIndex);
+  bool ShowsWholePage() const;
   void BindEvents();
   void OnTimer(wxTimerEvent& event);
   void OnButton(wxCommandEvent& event);
   void OnClockTextFocus(wxFocusEvent& event);
   void OpenClockDialogSoon();
 
+  wxScrolled<wxPanel>* m_body;  // every control but the service buttons' row
   wxTimer m_timer;
   FileChooser m_chooseFile;
   bool m_bClockDialogDue = false;

@@ -156,7 +156,8 @@ void CSetting::CreateControls(int languageIndex) {
     const wxRect place =
         DialogRect(this, control.box.x, control.box.y, control.box.width, control.box.height);
     const wxString caption = wxString::FromUTF8(CaptionOf(control, languageIndex));
-    wxWindow* made = MakeControl(this, control, caption, place);
+    wxWindow* parent = control.box.y >= kServiceRowTopDu ? static_cast<wxWindow*>(this) : m_body;
+    wxWindow* made = MakeControl(parent, control, caption, place);
     if (control.kind == ControlKind::kFrame || control.id == 1079) {
       made->Hide();
     }

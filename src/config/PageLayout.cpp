@@ -177,22 +177,25 @@ void AddPlayRecordArea(std::vector<PageControl>& page) {
       {1137, K::kClockEdit, "", kNoLabel, {458, 262, 38, 14}, {}},
       {1142, K::kPicture, "", kNoLabel, {500, 262, 14, 14}, {}},
       Field(1124, K::kDatePicker, 56, 280, 60),
-      Field(1126, K::kTimePicker, 118, 280, 54),
-      Field(1125, K::kDatePicker, 176, 280, 60),
-      Field(1127, K::kTimePicker, 238, 280, 54),
-      {1120, K::kPictureButton, "", kNoLabel, {442, 280, 22, 14}, {}},
-      {1123, K::kPictureButton, "", kNoLabel, {466, 280, 22, 14}, {}},
-      {1121, K::kPictureButton, "", kNoLabel, {490, 280, 22, 14}, {}},
+      Field(1126, K::kTimePicker, 118, 280, 40),
+      Field(1125, K::kDatePicker, 160, 280, 60),
+      Field(1127, K::kTimePicker, 222, 280, 40),
+      {1120, K::kPictureButton, "", kNoLabel, {448, 280, 21, 14}, {}},
+      {1123, K::kPictureButton, "", kNoLabel, {470, 280, 21, 14}, {}},
+      {1121, K::kPictureButton, "", kNoLabel, {492, 280, 21, 14}, {}},
       {1138, K::kReportList, "", kNoLabel, {56, 298, 458, 72}, {}},
   };
   page.insert(page.end(), rows.begin(), rows.end());
   static const char* const kTemplateLetters[] = {"L", "M", "M", "J", "V", "S", "D"};
+  // A check box needs its mark, a gap and the widest letter ("W", "M"): narrower, the
+  // toolkit cuts the letter and complains at every start.
+  constexpr int kWeekdayWidth = 26;
   for (int day = 0; day < 7; ++day) {
     page.insert(page.end() - 4, PageControl{1128 + day,
                                             K::kCheck,
                                             kTemplateLetters[day],
                                             kNoLabel,
-                                            {296 + day * 20, 281, 20, 12},
+                                            {264 + day * kWeekdayWidth, 281, kWeekdayWidth, 12},
                                             {}});
   }
 }

@@ -53,6 +53,9 @@ struct PageControl {
 constexpr int kPageWidthDu = 520;
 constexpr int kPageHeightDu = 452;
 constexpr int kShortLayoutHeightDu = 373;
+// The service buttons' row at the foot of the page; it stays in view when the part above it
+// must scroll.
+constexpr int kServiceRowTopDu = 428;
 
 // Top to bottom and left to right, as the page's sections list them.
 const std::vector<PageControl>& PageLayout();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "app/CLumoxIfaceDlg.h"
+#include "app/WaitingHelp.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
@@ -51,6 +54,9 @@ class MainWindowTest : public testing::Test {
   }
   int StripTextMs() { return Strip().Timer(CInfo::kTextTimer).GetInterval(); }
   bool WarningSignShown() { return Strip().FindWindow(CInfo::kIdWarningSign)->IsShown(); }
+  wxStaticText& WaitingHelp() {
+    return *static_cast<wxStaticText*>(m_window->FindWindow(CLumoxIfaceDlg::kIdWaitingHelp));
+  }
   int StripHeight() { return Strip().ConvertDialogToPixels(wxSize(521, 41)).y; }
   int PageHeight(int dialogUnits) {
     return Page().ConvertDialogToPixels(wxSize(520, dialogUnits)).y;
@@ -63,12 +69,21 @@ class MainWindowTest : public testing::Test {
     EXPECT_EQ(m_window->Timer(id).GetInterval(), ms);
     EXPECT_FALSE(m_window->Timer(other).IsRunning());
   }
+  // The window without its page: the strip, and below it the help, whole.
+  void ExpectStripAndHelpOnly() {
+    EXPECT_FALSE(Page().IsShown());
+    EXPECT_EQ(Strip().GetPosition(), wxPoint(0, 0));
+    ASSERT_TRUE(WaitingHelp().IsShown());
+    const wxRect help = WaitingHelp().GetRect();
+    EXPECT_GE(help.GetTop(), StripHeight());
+    EXPECT_GE(help.height, WaitingHelp().GetBestSize().y);
+    EXPECT_EQ(m_window->GetClientSize().y, help.GetBottom() + 1 + help.GetTop() - StripHeight());
+    EXPECT_LE(help.GetRight(), m_window->GetClientSize().x);
+  }
   void ExpectWaitingWithoutPage() {
     EXPECT_EQ(StripText(), "Waiting connection...");
     EXPECT_EQ(StripTextMs(), 2000);
-    EXPECT_FALSE(Page().IsShown());
-    EXPECT_EQ(m_window->GetClientSize().y, StripHeight());
-    EXPECT_EQ(Strip().GetPosition(), wxPoint(0, 0));
+    ExpectStripAndHelpOnly();
     EXPECT_EQ(m_window->GetTitle(), kTitle);
   }
 
@@ -102,6 +117,7 @@ TEST_F(MainWindowTest, BoxThatStartsAnsweringIsConnectedAndWatched) {
   Unplug(false);
   Tick(CLumoxIfaceDlg::kConnectTimer);
   EXPECT_TRUE(Page().IsShown());
+  EXPECT_FALSE(WaitingHelp().IsShown());
   EXPECT_TRUE(Page().m_bPageActive);
   EXPECT_EQ(StripText(), "Hardware connected");
   EXPECT_EQ(StripTextMs(), 1000000);
@@ -168,7 +184,7 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   EXPECT_FALSE(Page().m_bPageActive);
   EXPECT_FALSE(Page().PageTimer().IsRunning());
   EXPECT_FALSE(m_program.link.m_hPort);
-  EXPECT_EQ(m_window->GetClientSize().y, StripHeight());
+  ExpectStripAndHelpOnly();
   EXPECT_EQ(m_window->GetTitle(), kTitle);
   ExpectArmed(CLumoxIfaceDlg::kConnectTimer, 100);
 
@@ -384,21 +400,138 @@ struct ModeCase {
   int pageDialogUnits;
 };
 
-class MainWindowLayoutTest : public MainWindowTest, public testing::WithParamInterface<ModeCase> {};
+// What a laptop of 1366 x 768 pixels leaves for a window: its panel takes 40 pixels, and the
+// window's own title bar at least 30 more. The window tests run without a desktop, which
+// would draw the title bar; where the toolkit has not counted one, its room is kept here.
+constexpr int kLaptopWidth = 1366;
+constexpr int kLaptopHeightLessPanel = 728;
+constexpr int kTitleBarRoom = 30;
+// The service buttons' row at the page's foot.
+constexpr int kServiceButtons[] = {1071, 1070, 1135, 1136, 1073, 1074};
+
+class MainWindowLayoutTest : public MainWindowTest, public testing::WithParamInterface<ModeCase> {
+ protected:
+  void Connect() {
+    m_program.startup.ManufacturerMode = GetParam().manufacturer;
+    m_program.startup.AdvancedMode = GetParam().advanced;
+    StartBox();
+    OpenWindow();
+    Tick(CLumoxIfaceDlg::kConnectTimer);
+    ASSERT_TRUE(Page().IsShown());
+  }
+  // Pulls the plug until the window has dropped the box, then puts it back and reconnects.
+  void Reconnect() {
+    Unplug(true);
+    Page().OnSettingsTimer(CSetting::kPageTimer);
+    Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+    ASSERT_FALSE(Page().IsShown());
+    Unplug(false);
+    Tick(CLumoxIfaceDlg::kConnectTimer);
+    ASSERT_TRUE(Page().IsShown());
+    Settle();
+  }
+  // The toolkit sizes windows in its own time; a user's window gets that time between
+  // reconnections, and so does this one.
+  void Settle() {
+    for (int i = 0; i < 10; ++i) {
+      wxMilliSleep(20);
+      wxYield();
+    }
+  }
+  // The part of the page that scrolls: all of it but the service buttons' row.
+  wxWindow& Body() { return *Page().FindWindow(1007)->GetParent(); }
+  wxRect ClientOnScreen() {
+    return wxRect(m_window->ClientToScreen(wxPoint(0, 0)), m_window->GetClientSize());
+  }
+};
 
 TEST_P(MainWindowLayoutTest, PageIsCutToShortLayoutUnlessAModeIsOn) {
-  m_program.startup.ManufacturerMode = GetParam().manufacturer;
-  m_program.startup.AdvancedMode = GetParam().advanced;
-  StartBox();
-  OpenWindow();
-  Tick(CLumoxIfaceDlg::kConnectTimer);
-  ASSERT_TRUE(Page().IsShown());
+  Connect();
   const int pageHeight = PageHeight(GetParam().pageDialogUnits);
-  EXPECT_EQ(Page().GetRect(),
-            wxRect(0, 0, Page().ConvertDialogToPixels(wxSize(520, 0)).x, pageHeight));
-  EXPECT_EQ(Strip().GetPosition(), wxPoint(0, pageHeight));
-  EXPECT_EQ(m_window->GetClientSize(),
-            wxSize(m_window->ConvertDialogToPixels(wxSize(521, 0)).x, pageHeight + StripHeight()));
+  const int serviceRow = GetParam().pageDialogUnits == 452 ? PageHeight(452 - 428) : 0;
+  EXPECT_EQ(Body().GetVirtualSize().y + serviceRow, pageHeight);
+  EXPECT_EQ(Page().GetPosition(), wxPoint(0, 0));
+  EXPECT_EQ(Strip().GetPosition(), wxPoint(0, Page().GetSize().y));
+  EXPECT_EQ(m_window->GetClientSize().y, Page().GetSize().y + StripHeight());
+  if (GetParam().pageDialogUnits == 373) {
+    EXPECT_EQ(Page().GetRect(),
+              wxRect(0, 0, Page().ConvertDialogToPixels(wxSize(520, 0)).x, pageHeight));
+    EXPECT_EQ(m_window->GetClientSize().x, m_window->ConvertDialogToPixels(wxSize(521, 0)).x);
+  }
+}
+
+// Whatever the display, the window with a title bar keeps within a laptop screen less its
+// panel; the strip and the service buttons lie whole in the window, and a page that must
+// scroll shows a scroll bar that takes its own room (GTK's overlay bar takes none and shows
+// only under the pointer).
+TEST_P(MainWindowLayoutTest, WindowFitsALaptopWithStripAndServiceButtonsInView) {
+  Connect();
+  EXPECT_LE(m_window->GetSize().x, kLaptopWidth);
+  // The toolkit counts a frame in the window's size once it knows or guesses one.
+  const bool frameCounted = m_window->GetSize().y > m_window->GetClientSize().y;
+  EXPECT_LE(m_window->GetSize().y + (frameCounted ? 0 : kTitleBarRoom), kLaptopHeightLessPanel);
+  const wxRect client = ClientOnScreen();
+  EXPECT_TRUE(client.Contains(Strip().FindWindow(CInfo::kIdProgress)->GetScreenRect()));
+  EXPECT_TRUE(client.Contains(Strip().FindWindow(CInfo::kIdText)->GetScreenRect()));
+  for (const int id : kServiceButtons) {
+    const wxWindow* button = Page().FindWindow(id);
+    if (button->IsShown()) {
+      SCOPED_TRACE(id);
+      EXPECT_TRUE(Page().GetScreenRect().Contains(button->GetScreenRect()));
+      EXPECT_TRUE(client.Contains(button->GetScreenRect()));
+    }
+  }
+  wxWindow& body = Body();
+  if (body.GetVirtualSize().y > body.GetClientSize().y) {
+    EXPECT_GE(body.GetSize().x - body.GetClientSize().x, 8) << "no scroll bar of its own";
+    EXPECT_EQ(body.GetClientSize().x, Page().ConvertDialogToPixels(wxSize(520, 0)).x);
+  } else {
+    EXPECT_EQ(body.GetSize().x, body.GetClientSize().x);
+  }
+}
+
+// The scroll bar as drawn: its column, right of the page's controls, is not all background.
+TEST_P(MainWindowLayoutTest, ScrollBarOfAPageThatScrollsIsDrawnWithoutThePointer) {
+  Connect();
+  wxWindow& body = Body();
+  if (body.GetVirtualSize().y <= body.GetClientSize().y) {
+    EXPECT_EQ(GetParam().pageDialogUnits, 373) << "only the short layout needs no scrolling";
+    return;
+  }
+  wxUIActionSimulator().MouseMove(ClientOnScreen().GetBottomLeft() + wxPoint(0, 200));
+  m_window->Update();
+  for (int i = 0; i < 20; ++i) {
+    wxMilliSleep(20);
+    wxYield();
+  }
+  const wxRect bodyOnScreen = body.GetScreenRect();
+  const int column = bodyOnScreen.GetRight() - (body.GetSize().x - body.GetClientSize().x) / 2;
+  wxBitmap picture(1, bodyOnScreen.height);
+  wxMemoryDC memory(picture);
+  wxScreenDC screen;
+  ASSERT_TRUE(memory.Blit(0, 0, 1, bodyOnScreen.height, &screen, column, bodyOnScreen.y));
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = picture.ConvertToImage();
+  const wxColour background = body.GetBackgroundColour();
+  int drawn = 0;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    drawn += wxColour(image.GetRed(0, y), image.GetGreen(0, y), image.GetBlue(0, y)) != background;
+  }
+  EXPECT_GT(drawn, image.GetHeight() / 2);
+}
+
+// Each reconnection lays the window out anew; it must come out the same every time.
+TEST_P(MainWindowLayoutTest, WindowKeepsItsSizeAcrossReconnections) {
+  Connect();
+  Settle();
+  const wxSize first = m_window->GetSize();
+  const wxRect page = Page().GetRect();
+  for (int again = 1; again <= 4; ++again) {
+    SCOPED_TRACE(again);
+    Reconnect();
+    EXPECT_EQ(m_window->GetSize(), first);
+    EXPECT_EQ(Page().GetRect(), page);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -465,6 +598,99 @@ TEST_F(MainWindowTest, PortWithoutPermissionIsNamedOnceWithTheDialoutGroup) {
   ExpectWaitingWithoutPage();
   Tick(CLumoxIfaceDlg::kConnectTimer);
   ExpectWaitingWithoutPage();
+}
+
+struct WaitingCase {
+  const char* what;
+  std::vector<std::string> ports;
+  const char* refusedForPermission;  // nullptr: every port is busy
+  bool demo;
+  const char* help;
+};
+
+class MainWindowWaitingHelpTest : public MainWindowTest,
+                                  public testing::WithParamInterface<WaitingCase> {};
+
+// Under the strip the waiting window says where it looked, what keeps it from a port, and
+// how to go on without a box. Line breaks are the window's own wrapping, so they are ignored.
+TEST_P(MainWindowWaitingHelpTest, WaitingWindowSaysWhereItLooksAndWhatToDo) {
+  const WaitingCase& c = GetParam();
+  m_program.demo = c.demo;
+  m_program.ports.list = [ports = c.ports] { return ports; };
+  m_program.ports.open = [refused =
+                              std::string(c.refusedForPermission ? c.refusedForPermission : "")](
+                             const std::string& path) {
+    PortOpenResult result;
+    result.error = path == refused ? PortOpenError::Permission : PortOpenError::Busy;
+    result.systemError = path == refused ? EACCES : EBUSY;
+    return result;
+  };
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  wxString shown = WaitingHelp().GetLabelText();
+  shown.Replace("\n", " ");
+  EXPECT_EQ(shown.utf8_string(), c.help);
+  ExpectStripAndHelpOnly();
+  EXPECT_EQ(m_window->GetTitle(), std::string(kTitle) + (c.demo ? " (demo)" : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainWindowWaitingHelpTest,
+    testing::Values(
+        WaitingCase{"NoPort",
+                    {},
+                    nullptr,
+                    false,
+                    "No USB serial port found: connect the box with its USB cable and switch it "
+                    "on. No box at hand? Start the program as \"velmora --demo\" to try it with a "
+                    "simulated box."},
+        WaitingCase{"TwoBusyPorts",
+                    {"/dev/ttyACM0", "/dev/ttyUSB1"},
+                    nullptr,
+                    false,
+                    "Looking for the box on: /dev/ttyACM0, /dev/ttyUSB1 No box at hand? Start the "
+                    "program as \"velmora --demo\" to try it with a simulated box."},
+        WaitingCase{"NoPermission",
+                    {"/dev/ttyACM0", "/dev/ttyACM7"},
+                    "/dev/ttyACM7",
+                    false,
+                    "Looking for the box on: /dev/ttyACM0, /dev/ttyACM7 No permission to open "
+                    "/dev/ttyACM7: add your user to the dialout group, then log in again. No box "
+                    "at hand? Start the program as \"velmora --demo\" to try it with a simulated "
+                    "box."},
+        WaitingCase{"DemoUnplugged",
+                    {"/dev/pts/9"},
+                    nullptr,
+                    true,
+                    "Looking for the box on: /dev/pts/9 The demo's simulated box is unplugged: "
+                    "send this program SIGUSR2 to plug it back in."}),
+    [](const testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.what); });
+
+// The permission hint stays in the help for as long as the port is refused, unlike the
+// strip's, which is given once.
+TEST_F(MainWindowTest, PermissionHintStaysInTheHelpWhileThePortIsRefused) {
+  m_program.ports.list = [] { return std::vector<std::string>{"/dev/ttyACM7"}; };
+  m_program.ports.open = [](const std::string&) {
+    PortOpenResult refused;
+    refused.error = PortOpenError::Permission;
+    refused.systemError = EACCES;
+    return refused;
+  };
+  OpenWindow();
+  for (int attempt = 0; attempt < 13; ++attempt) {
+    Tick(CLumoxIfaceDlg::kConnectTimer);
+    EXPECT_TRUE(WaitingHelp().GetLabelText().Contains("dialout")) << attempt;
+  }
+}
+
+TEST_F(MainWindowTest, DemoTitleKeepsTheDemoMarkWhileConnected) {
+  m_program.demo = true;
+  StartBox();
+  OpenWindow();
+  EXPECT_EQ(m_window->GetTitle(), std::string(kTitle) + " (demo)");
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ASSERT_TRUE(Page().IsShown());
+  EXPECT_EQ(m_window->GetTitle(), std::string(kTitle) + " (12.3) (demo)");
 }
 
 }  // namespace

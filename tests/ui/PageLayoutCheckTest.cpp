@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 
 #include "config/CSetting.h"
@@ -20,7 +22,9 @@ struct LayoutCase {
 class PageLayoutCheckTest : public testing::TestWithParam<LayoutCase> {};
 
 // Every control the mode shows lies inside the page without touching another, every label
-// shows its whole text in the language, and the window with its strip fits a 1366 x 768
+// shows its whole text in the language, every check box and radio button has room for its
+// mark and its whole caption (a narrower one cuts its letters, and GTK complains on the
+// terminal at every start), and the window with its strip fits a 1366 x 768
 // screen with room for a panel.
 TEST_P(PageLayoutCheckTest, NothingOverlapsOrIsCutAndTheWindowFitsALaptop) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "layout");
@@ -51,6 +55,9 @@ TEST_P(PageLayoutCheckTest, NothingOverlapsOrIsCutAndTheWindowFitsALaptop) {
     EXPECT_LE(rect.GetBottom(), shownHeight);
     if (const auto* text = dynamic_cast<const wxStaticText*>(window)) {
       EXPECT_LE(text->GetTextExtent(text->GetLabelText()).x, rect.width) << text->GetLabelText();
+    }
+    if (dynamic_cast<const wxCheckBox*>(window) || dynamic_cast<const wxRadioButton*>(window)) {
+      EXPECT_LE(window->GetBestSize().x, rect.width) << window->GetLabel();
     }
     for (const auto& [other, otherRect] : shown) {
       EXPECT_FALSE(rect.Intersects(otherRect)) << "overlaps " << other;
