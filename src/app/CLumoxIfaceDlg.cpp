@@ -1,5 +1,6 @@
 #include "app/CLumoxIfaceDlg.h"
 
+#include "app/PartsDisabler.h"
 #include "app/ProgramIcon.h"
 #include "app/WindowTitle.h"
 #include "config/CSetting.h"
@@ -59,6 +60,23 @@ void CLumoxIfaceDlg::StopSettingsPage() {
     m_page->Hide();
   }
   m_page->m_bPageActive = false;
+}
+
+// GTK greys out all that a disabled window holds, and a greyed progress bar is drawn without
+// its fill, so a transfer would seem to stand still. There the window's parts are disabled
+// instead, all but the strip's bar; the window itself still counts as disabled, and the
+// toolkit ignores its close box as long as it does.
+void CLumoxIfaceDlg::DoEnable(bool enable) {
+#ifdef __WXGTK__
+  if (enable) {
+    m_disabledParts.reset();
+  } else {
+    m_disabledParts =
+        std::make_unique<PartsDisabler>(*this, *m_strip->FindWindow(CInfo::kIdProgress));
+  }
+#else
+  wxDialog::DoEnable(enable);
+#endif
 }
 
 void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {

@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class CInfo;
 class CSetting;
 class Notices;
+class PartsDisabler;
 
 // The configurator's only top-level window: the settings page above the status strip. It
 // owns the connection cycle on two one-shot timers: while no box is connected, timer 1 tries
@@ -44,6 +46,9 @@ class CLumoxIfaceDlg : public wxDialog {
   // upgrade sets it.
   int32_t m_nRestartWait = 0;
 
+ protected:
+  void DoEnable(bool enable) override;
+
  private:
   void OnTimer(wxTimerEvent& event);
   void OnClose(wxCloseEvent& event);
@@ -68,4 +73,5 @@ class CLumoxIfaceDlg : public wxDialog {
   PermissionHints m_permissionHints;
   int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
   int m_nReadRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none
+  std::unique_ptr<PartsDisabler> m_disabledParts;  // while the window is disabled
 };

@@ -126,7 +126,7 @@ std::string Replace(std::string text, const std::string& marker, const std::stri
 }
 
 bool Warn(Notices& notices, const std::string& text) {
-  notices.MessageBox(text, kWarningCaption);
+  notices.WarningBox(text, kWarningCaption);
   return false;
 }
 

@@ -2,10 +2,20 @@
 
 #include "service/Notices.h"
 
+class wxMessageDialog;
+
 // Notices on the desktop: an OK-only message box, and the bell for a beep (the desktop has no
 // way to set a tone's frequency or length).
 class WxNotices : public Notices {
  public:
   void MessageBox(const std::string& text, const std::string& caption) override;
+  void WarningBox(const std::string& text, const std::string& caption) override;
   void Beep(int frequencyHz, int durationMs) override;
+
+ protected:
+  // Shows the box until the user takes it away.
+  virtual void ShowBox(wxMessageDialog& box);
+
+ private:
+  void Box(const std::string& text, const std::string& caption, long style);
 };

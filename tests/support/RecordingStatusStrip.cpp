@@ -21,6 +21,10 @@ void RecordingNotices::MessageBox(const std::string& text, const std::string& ca
   boxes.push_back({text, caption});
 }
 
+void RecordingNotices::WarningBox(const std::string& text, const std::string& caption) {
+  boxes.push_back({text, caption, true});
+}
+
 void RecordingNotices::Beep(int, int) {
   ++beeps;
 }

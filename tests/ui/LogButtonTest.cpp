@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/Transcript.h"
 #include "app/ProgramIcon.h"
 #include "app/WindowTransferHost.h"
 #include "link/CXmit.h"
@@ -17,6 +16,7 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ TEST(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
   EXPECT_EQ(static_cast<wxStaticText*>(strip->FindWindow(CInfo::kIdText))->GetLabelText(),
             "Uploading file 2/2...");
   const auto* bar = static_cast<wxGauge*>(strip->FindWindow(CInfo::kIdProgress));
-  EXPECT_TRUE(bar->IsShown());
-  EXPECT_EQ(bar->GetValue(), bar->GetRange());
+  EXPECT_FALSE(bar->IsShown()) << "the copy is over";
   box.Stop();
   const auto& files = box.Box().Storage().files;
   const std::vector<uint8_t>& older = files.at("/logFile.0");

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "support/Transcript.h"
 #include "config/CSetting.h"
 #include "config/ConfigRecord.h"
 #include "config/FactoryConfig.h"
@@ -13,6 +12,7 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 

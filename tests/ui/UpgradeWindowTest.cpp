@@ -9,7 +9,6 @@
 #include <atomic>
 #include <thread>
 
-#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
 #include "config/CSetting.h"
@@ -19,6 +18,7 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 

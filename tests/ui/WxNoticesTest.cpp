@@ -1,0 +1,51 @@
+// Message boxes as the desktop gets them: a refusal of what the user entered carries the
+// warning sign, other notices keep the desktop's plain box.
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+
+#include <string>
+#include <vector>
+
+#include "service/WxNotices.h"
+
+namespace {
+
+// Looks at each box instead of waiting for a user to take it away.
+class LookedAtNotices : public WxNotices {
+ public:
+  struct Seen {
+    wxString text;
+    wxString caption;
+    long style;
+  };
+  std::vector<Seen> seen;
+
+ protected:
+  void ShowBox(wxMessageDialog& box) override {
+    seen.push_back({box.GetMessage(), box.GetTitle(), box.GetMessageDialogStyle()});
+  }
+};
+
+TEST(WxNoticesTest, OnlyAWarningBoxCarriesTheWarningSign) {
+  struct Case {
+    const char* what;
+    void (Notices::*show)(const std::string&, const std::string&);
+    long icon;
+  };
+  const Case kCases[] = {
+      {"warning", &Notices::WarningBox, wxICON_WARNING},
+      {"message", &Notices::MessageBox, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    LookedAtNotices notices;
+    (notices.*c.show)("Enter an integer between 47000 and 862000.", "Velmora");
+    ASSERT_EQ(notices.seen.size(), 1u);
+    EXPECT_EQ(notices.seen[0].text, "Enter an integer between 47000 and 862000.");
+    EXPECT_EQ(notices.seen[0].caption, "Velmora");
+    EXPECT_EQ(notices.seen[0].style & wxICON_MASK, c.icon);
+    EXPECT_EQ(notices.seen[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+  }
+}
+
+}  // namespace
