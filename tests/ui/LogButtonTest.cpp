@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/Transcript.h"
 #include "app/ProgramIcon.h"
 #include "app/WindowTransferHost.h"
 #include "link/CXmit.h"
@@ -16,7 +17,6 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
-#include "support/Transcript.h"
 
 namespace {
 

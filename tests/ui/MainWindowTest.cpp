@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "config/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
-#include "support/Transcript.h"
 
 namespace {
 

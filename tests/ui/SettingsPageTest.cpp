@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "support/Transcript.h"
 #include "config/CSetting.h"
 #include "config/ConfigRecord.h"
 #include "config/FactoryConfig.h"
@@ -12,7 +13,6 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
-#include "support/Transcript.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "support/Transcript.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
 #include "config/CSetting.h"
@@ -18,7 +19,6 @@
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
-#include "support/Transcript.h"
 
 namespace {
 
