@@ -16,22 +16,17 @@ constexpr int kSettleTicks = 5;
 
 }  // namespace
 
-wxBitmap ScreenPicture(const wxRect& area) {
-  wxBitmap picture(area.GetSize());
-  wxMemoryDC memory(picture);
-  wxScreenDC screen;
-  const bool copied = memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-  memory.SelectObject(wxNullBitmap);
-  return copied ? picture : wxNullBitmap;
-}
-
 bool SaveWindowPicture(wxWindow& window, const std::string& path) {
   window.Update();
-  const wxBitmap picture =
-      ScreenPicture(wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
-  if (!picture.IsOk()) {
+  const wxSize size = window.GetClientSize();
+  const wxPoint origin = window.ClientToScreen(wxPoint(0, 0));
+  wxBitmap picture(size);
+  wxMemoryDC memory(picture);
+  wxScreenDC screen;
+  if (!memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y)) {
     return false;
   }
+  memory.SelectObject(wxNullBitmap);
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
     wxImage::AddHandler(new wxPNGHandler);
   }

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <wx/bitmap.h>
 #include <wx/event.h>
-#include <wx/gdicmn.h>
 #include <wx/timer.h>
 
 #include <string>
 
 class CLumoxIfaceDlg;
 
-// What the screen shows in area (screen pixels), as the user sees it; not Ok when it could not
-// be read.
-wxBitmap ScreenPicture(const wxRect& area);
 // Saves what the window's client area shows on screen as a PNG; false when it could not.
 bool SaveWindowPicture(wxWindow& window, const std::string& path);
 

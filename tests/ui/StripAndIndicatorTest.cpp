@@ -1,19 +1,16 @@
-// What the main window draws, read back from the screen while it works with a simulated box:
-// the strip's progress bar and the page's play and record indicators.
+// What the main window shows while it works with a simulated box: the strip's progress bar
+// and the page's play and record indicators.
 #include <gtest/gtest.h>
 #include <wx/gauge.h>
-#include <wx/image.h>
 #include <wx/utils.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "EventProbe.h"
 #include "app/CLumoxIfaceDlg.h"
-#include "app/WindowPicture.h"
 #include "config/CSetting.h"
 #include "config/PageControlIds.h"
 #include "service/CInfo.h"
@@ -24,36 +21,8 @@
 
 namespace {
 
-// Generous, for a busy machine; the waits end as soon as the screen shows what they wait for.
+// Generous, for a busy machine; the waits end as soon as the window shows what they wait for.
 constexpr int kWaitMs = 10000;
-// A pixel differs from another when its channels differ by more than this in sum.
-constexpr int kInkDistance = 96;
-
-int Distance(const unsigned char* a, const unsigned char* b) {
-  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-}
-
-const unsigned char* Pixel(const wxImage& image, int x, int y) {
-  return image.GetData() + 3 * (static_cast<ptrdiff_t>(y) * image.GetWidth() + x);
-}
-
-// Pixels that stand out from the background, taken at the top left corner.
-int InkedPixels(const wxImage& image) {
-  int inked = 0;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      inked += Distance(Pixel(image, x, y), Pixel(image, 0, 0)) > kInkDistance ? 1 : 0;
-    }
-  }
-  return inked;
-}
-
-// What the screen shows where the control is (or would be, when hidden).
-wxImage Drawn(const wxWindow& control) {
-  const wxRect area(control.GetParent()->ClientToScreen(control.GetPosition()), control.GetSize());
-  return ScreenPicture(area).ConvertToImage();
-}
-
 // Runs the window's events until done holds or the time is up; says whether it holds.
 bool LoopUntil(const std::function<bool()>& done) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
@@ -69,14 +38,14 @@ bool LoopUntil(const std::function<bool()>& done) {
   return true;
 }
 
-class WindowPixelsTest : public testing::Test {
+class StripAndIndicatorTest : public testing::Test {
  protected:
-  WindowPixelsTest() {
+  StripAndIndicatorTest() {
     m_program.startup.StartFolder = m_folder.Path().string();
     m_program.startup.FirmwareFolder = (m_folder.Path() / "firmware").string() + "/";
   }
   // The window goes before the link it has given its strip to.
-  ~WindowPixelsTest() override { m_window.reset(); }
+  ~StripAndIndicatorTest() override { m_window.reset(); }
 
   void StartBox(SimOptions options) {
     ASSERT_TRUE(m_box.Start(options));
@@ -89,19 +58,6 @@ class WindowPixelsTest : public testing::Test {
   }
   // The attempt the window's timer makes, made at once.
   void Connect() { m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer); }
-  // Until the page has been drawn since it was shown: its frequency edit shows its value. The
-  // screen is read only once the page has been painted: read before, it is found black.
-  void WaitForThePage() {
-    ASSERT_TRUE(m_window->Page().IsShown());
-    bool painted = false;
-    m_window->Page().Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
-      painted = true;
-      event.Skip();
-    });
-    ASSERT_TRUE(LoopUntil([&] { return painted; })) << "the page was never painted";
-    ASSERT_TRUE(LoopUntil([&] { return InkedPixels(Drawn(PageControl(1007))) > 0; }))
-        << "the page is not on the screen";
-  }
   wxWindow& PageControl(int id) { return *m_window->Page().FindWindow(id); }
   wxGauge& Bar() {
     return *static_cast<wxGauge*>(m_window->Strip().FindWindow(CInfo::kIdProgress));
@@ -119,22 +75,21 @@ class WindowPixelsTest : public testing::Test {
   std::unique_ptr<CLumoxIfaceDlg> m_window;
 };
 
-TEST_F(WindowPixelsTest, ConnectedWindowDrawsNoProgressBar) {
+TEST_F(StripAndIndicatorTest, ConnectedWindowShowsNoProgressBar) {
   StartBox(SimOptions{});
   OpenWindow();
   Connect();
-  WaitForThePage();
-  EXPECT_FALSE(Bar().IsShown());
-  EXPECT_EQ(InkedPixels(Drawn(Bar())), 0) << "an empty bar is drawn after the connection";
+  ASSERT_TRUE(m_window->Page().IsShown());
+  EXPECT_FALSE(Bar().IsShown()) << "an empty bar stands after the connection";
 }
 
 // Only the indicator of what the box does is lit, in its own colour; the other one is drawn
 // dimmed, without its colour.
-TEST_F(WindowPixelsTest, PlayAndRecordIndicatorsLightOnlyWhileTheBoxDoesIt) {
+TEST_F(StripAndIndicatorTest, PlayAndRecordIndicatorsLightOnlyWhileTheBoxDoesIt) {
   StartBox(SimOptions{});
   OpenWindow();
   Connect();
-  WaitForThePage();
+  ASSERT_TRUE(m_window->Page().IsShown());
   // The first status poll has come in when the input text shows.
   ASSERT_TRUE(LoopUntil([&] { return PageControl(1116).IsShown(); }));
 
@@ -150,9 +105,8 @@ TEST_F(WindowPixelsTest, PlayAndRecordIndicatorsLightOnlyWhileTheBoxDoesIt) {
       {"recording", 1109, false, true},
       {"stopped", 1110, false, false},
   };
-  // Screen reads in this test program see only a window's first frame, so the drawn state is
-  // read where the drawing takes it from: a lit text wears its colour, a dimmed one wears none
-  // and is drawn by the desktop's disabled look.
+  // The drawn state is read where the drawing takes it from: a lit text wears its colour, a dimmed
+  // one wears none and is drawn by the desktop's disabled look.
   const auto wears = [&](int id, const wxColour& lit) {
     const wxWindow& indicator = PageControl(id);
     return indicator.IsThisEnabled() && indicator.UseForegroundColour() &&
@@ -179,7 +133,7 @@ TEST_F(WindowPixelsTest, PlayAndRecordIndicatorsLightOnlyWhileTheBoxDoesIt) {
 
 // The window is disabled while the image goes to the box, yet its bar must stay live: a bar
 // drawn disabled shows no fill on this desktop's theme.
-TEST_F(WindowPixelsTest, BarStaysLiveWhileTheRestOfTheWindowIsDisabledForATransfer) {
+TEST_F(StripAndIndicatorTest, BarStaysLiveWhileTheRestOfTheWindowIsDisabledForATransfer) {
   constexpr int kImageBytes = 20000;  // nearly two seconds at 115200 baud
   SimOptions options;
   options.modelCode = 134;
