@@ -10,6 +10,7 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/ProgramIcon.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowTransferHost.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/CIndicator.cpp
   ${CMAKE_SOURCE_DIR}/src/config/CSetting.cpp
   ${CMAKE_SOURCE_DIR}/src/config/CSettingControls.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp

@@ -39,6 +39,7 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
                         program.startup.LanguageIndex,
                         program.startup.StartFolder};
   m_page = new CSetting(this, program.link, program.identity, notices, *m_strip, setup);
+  m_transferHost.SpareWhileDisabled(*m_strip->FindWindow(CInfo::kIdProgress));
   m_page->SetTransferHost(m_transferHost);
   m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
   program.link.SetStatusStrip(m_strip);

@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class CLumoxIfaceDlg : public wxDialog {
   // Connection attempts left while a restarting box must not be switched off; the firmware
   // upgrade sets it.
   int32_t m_nRestartWait = 0;
+
+ protected:
 
  private:
   void OnTimer(wxTimerEvent& event);

@@ -7,6 +7,8 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 WindowTransferHost::WindowTransferHost() = default;
 
 WindowTransferHost::~WindowTransferHost() {
@@ -50,12 +52,30 @@ void WindowTransferHost::EndTransfer() {
   }
 }
 
+// In a window that holds the spared part, the parts beside each window on the way up from it
+// are disabled instead of the window's whole contents. Parts disabled already are left alone,
+// so that they stay disabled afterwards; windows of their own (dialogs) are not parts.
 void WindowTransferHost::DisableContents() {
+  std::vector<wxWindow*> kept;
+  for (wxWindow* holder = m_spared; holder != nullptr && !holder->IsTopLevel();
+       holder = holder->GetParent()) {
+    kept.push_back(holder);
+  }
   for (wxWindow* top : wxTopLevelWindows) {
-    for (wxWindow* child : top->GetChildren()) {
-      if (!child->IsTopLevel() && child->IsThisEnabled()) {
-        child->Disable();
-        m_disabled.emplace_back(child);
+    std::vector<wxWindow*> holders{top};
+    while (!holders.empty()) {
+      wxWindow* holder = holders.back();
+      holders.pop_back();
+      for (wxWindow* child : holder->GetChildren()) {
+        if (child->IsTopLevel()) {
+          continue;
+        }
+        if (std::find(kept.begin(), kept.end(), child) != kept.end()) {
+          holders.push_back(child);
+        } else if (child->IsThisEnabled()) {
+          child->Disable();
+          m_disabled.emplace_back(child);
+        }
       }
     }
   }

@@ -32,6 +32,9 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
   bool StopRequested() const override { return m_closing != nullptr; }
 
   bool Running() const { return m_nDepth > 0; }
+  // Keeps part (and the windows holding it) enabled during transfers: some desktop themes
+  // draw nothing of a disabled progress bar's fill, so the transfer would seem to stand still.
+  void SpareWhileDisabled(wxWindow& part) { m_spared = &part; }
 
  private:
   int FilterEvent(wxEvent& event) override;
@@ -41,6 +44,7 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
 
   int m_nDepth = 0;
   std::vector<wxWeakRef<wxWindow>> m_disabled;
+  wxWeakRef<wxWindow> m_spared;
   wxWeakRef<wxWindow> m_closing;  // the window whose close was asked for during a transfer
   // For a transfer that runs before any event loop does (start-up, tests).
   std::unique_ptr<wxEventLoopBase> m_ownLoop;

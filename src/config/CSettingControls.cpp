@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "config/CIndicator.h"
 #include "config/CSetting.h"
 #include "config/PageControlIds.h"
 #include "config/PageLayout.h"
@@ -79,8 +80,9 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
       title->SetFont(title->GetFont().Bold());
       return title;
     }
-    case ControlKind::kText:
     case ControlKind::kIndicator:
+      return new CIndicator(page, id, caption, at, size);
+    case ControlKind::kText:
     case ControlKind::kFrame:
       return new wxStaticText(page, id, caption, at, size, wxST_NO_AUTORESIZE);
     case ControlKind::kStatusText:
@@ -165,13 +167,13 @@ void CSetting::CreateControls(int languageIndex) {
       made->Hide();
     }
   }
-  const IndicatorColour colours[] = {{1113, wxColour(0, 0, 128)},
-                                     {1114, wxColour(128, 0, 0)},
-                                     {1110, wxColour(64, 64, 64)},
-                                     {1122, wxColour(64, 64, 64)}};
-  for (const IndicatorColour& indicator : colours) {
-    FindWindow(indicator.id)->SetForegroundColour(indicator.colour);
+  const IndicatorColour litColours[] = {{kPlayIndicator, wxColour(0, 0, 128)},
+                                        {kRecordIndicator, wxColour(128, 0, 0)},
+                                        {kAutoText, wxColour(64, 64, 64)}};
+  for (const IndicatorColour& indicator : litColours) {
+    static_cast<CIndicator*>(FindWindow(indicator.id))->SetLitColour(indicator.colour);
   }
+  FindWindow(1110)->SetForegroundColour(wxColour(64, 64, 64));
 }
 
 std::string CSetting::Text(int id) const {

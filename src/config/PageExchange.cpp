@@ -57,7 +57,7 @@ const EditEntry kEdits[] = {
 };
 
 bool Warn(Notices& notices, const std::string& text) {
-  notices.MessageBox(text, kWarningCaption);
+  notices.WarningBox(text, kWarningCaption);
   return false;
 }
 

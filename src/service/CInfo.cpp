@@ -95,6 +95,8 @@ void CInfo::ShowStatusMessage(const std::string& text, int32_t durationMs, bool 
   }
 }
 
+// The bar is there only while something moves: callers reset it with an empty bar between
+// transfers, and an empty bar left standing tells the user of a transfer that is not there.
 void CInfo::SetProgress(int32_t total, int32_t position) {
   if (total == 0) {
     m_progress->Hide();
@@ -103,9 +105,9 @@ void CInfo::SetProgress(int32_t total, int32_t position) {
   }
   if (total != m_nProgressTotal) {
     m_progress->SetRange(total);
-    m_progress->Show();
   }
   m_progress->SetValue(position);
+  m_progress->Show(position > 0);
   m_nProgressTotal = total;
 }
 
@@ -149,9 +151,11 @@ void CInfo::SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std:
   m_logTime = std::move(now);
 }
 
+// The bar stays full while the user reads where the logs went; after that nothing moves.
 void CInfo::OnLogButton(wxCommandEvent&) {
   if (m_pLink) {
     SaveBoxLogs(*m_pLink, *this, *m_pNotices, *m_pTransferHost, m_strLogFolder, m_logTime);
+    SetProgress(0, 0);
   }
 }
 

@@ -13,6 +13,10 @@ class Notices {
   virtual bool AskWarningQuestion(const std::string& /*text*/, const std::string& /*caption*/) {
     return false;
   }
+  // A box that refuses what the user entered; a desktop marks it with its warning sign.
+  virtual void WarningBox(const std::string& text, const std::string& caption) {
+    MessageBox(text, caption);
+  }
   // Frequency and duration are hints; a desktop may only be able to ring its bell.
   virtual void Beep(int frequencyHz, int durationMs) = 0;
 };

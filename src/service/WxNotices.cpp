@@ -4,14 +4,28 @@
 #include <wx/utils.h>
 
 void WxNotices::MessageBox(const std::string& text, const std::string& caption) {
-  wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK);
+  Box(text, caption, wxOK);
+}
+
+void WxNotices::WarningBox(const std::string& text, const std::string& caption) {
+  Box(text, caption, wxOK | wxICON_WARNING);
 }
 
 bool WxNotices::AskWarningQuestion(const std::string& text, const std::string& caption) {
-  return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption),
-                      wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES;
+  wxMessageDialog box(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption),
+                      wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+  return ShowBox(box) == wxID_YES;
 }
 
 void WxNotices::Beep(int, int) {
   wxBell();
+}
+
+int WxNotices::ShowBox(wxMessageDialog& box) {
+  return box.ShowModal();
+}
+
+void WxNotices::Box(const std::string& text, const std::string& caption, long style) {
+  wxMessageDialog box(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption), style);
+  ShowBox(box);
 }

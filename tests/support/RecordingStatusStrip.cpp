@@ -26,6 +26,10 @@ bool RecordingNotices::AskWarningQuestion(const std::string& text, const std::st
   return answerYes;
 }
 
+void RecordingNotices::WarningBox(const std::string& text, const std::string& caption) {
+  boxes.push_back({text, caption, true});
+}
+
 void RecordingNotices::Beep(int, int) {
   ++beeps;
 }

@@ -35,10 +35,12 @@ class RecordingNotices : public Notices {
   struct Box {
     std::string text;
     std::string caption;
+    bool warning = false;  // marked with the warning sign
   };
   void MessageBox(const std::string& text, const std::string& caption) override;
   // Recorded in questions and answered with answerYes.
   bool AskWarningQuestion(const std::string& text, const std::string& caption) override;
+  void WarningBox(const std::string& text, const std::string& caption) override;
   void Beep(int frequencyHz, int durationMs) override;
 
   std::vector<Box> boxes;

@@ -74,8 +74,7 @@ TEST_F(LogButtonTest, ClickCopiesBothLogsIntoTheLogFolderAndSaysWhere) {
   EXPECT_EQ(static_cast<wxStaticText*>(strip->FindWindow(CInfo::kIdText))->GetLabelText(),
             "Uploading file 2/2...");
   const auto* bar = static_cast<wxGauge*>(strip->FindWindow(CInfo::kIdProgress));
-  EXPECT_TRUE(bar->IsShown());
-  EXPECT_EQ(bar->GetValue(), bar->GetRange());
+  EXPECT_FALSE(bar->IsShown()) << "the copy is over";
   box.Stop();
   const auto& files = box.Box().Storage().files;
   const std::vector<uint8_t>& older = files.at("/logFile.0");

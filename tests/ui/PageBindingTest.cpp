@@ -74,6 +74,7 @@ TEST_F(PageBindingTest, FrequencyOutOfRangeWarnsAndIsSentAs474000) {
   Tick(10);
   ASSERT_EQ(m_notices.boxes.size(), 1u);
   EXPECT_EQ(m_notices.boxes[0].text, "Enter an integer between 47000 and 862000.");
+  EXPECT_TRUE(m_notices.boxes[0].warning);
   const std::vector<std::string> lines = NewLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(Written(lines[lines.size() - 2]).FrequencyKHz, 474000);
@@ -155,6 +156,7 @@ TEST_F(PageBindingTest, TtlLettersWarnAndStopTheExchangeBeforeTheFrequency) {
   Tick(10);
   ASSERT_EQ(m_notices.boxes.size(), 1u);
   EXPECT_EQ(m_notices.boxes[0].text, "Enter an integer.");
+  EXPECT_TRUE(m_notices.boxes[0].warning);
   const std::vector<std::string> lines = NewLines();
   ASSERT_GE(lines.size(), 2u);
   const DeviceConfig written = Written(lines[lines.size() - 2]);

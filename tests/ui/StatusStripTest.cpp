@@ -68,22 +68,28 @@ TEST_F(StatusStripTest, BlockingMessageHoldsCallerWithTextUpThenClears) {
   EXPECT_EQ(Text(), "");
 }
 
-TEST_F(StatusStripTest, TotalZeroHidesBarWhateverPositionAndLaterTotalShowsIt) {
+// The bar is there only while something moves: a total of 0 hides it whatever the position,
+// and so does an empty bar, which is how callers reset it between transfers.
+TEST_F(StatusStripTest, BarShowsOnlyWhileSomethingMoves) {
+  struct Call {
+    int32_t total;
+    int32_t position;
+    bool shown;
+  };
+  const Call kCalls[] = {
+      {1, 0, false}, {7, 3, true}, {7, 0, false}, {7, 7, true}, {0, 5, false}, {7, 1, true},
+  };
   EXPECT_FALSE(Bar().IsShown());
-  m_strip->SetProgress(1, 0);
-  EXPECT_TRUE(Bar().IsShown());
-  EXPECT_EQ(Bar().GetRange(), 1);
-  EXPECT_EQ(Bar().GetValue(), 0);
-
-  m_strip->SetProgress(0, 5);
-  EXPECT_FALSE(Bar().IsShown());
-  EXPECT_EQ(m_strip->m_nProgressTotal, 0);
-
-  m_strip->SetProgress(7, 3);
-  EXPECT_TRUE(Bar().IsShown());
-  EXPECT_EQ(Bar().GetRange(), 7);
-  EXPECT_EQ(Bar().GetValue(), 3);
-  EXPECT_EQ(m_strip->m_nProgressTotal, 7);
+  for (const Call& call : kCalls) {
+    SCOPED_TRACE(testing::Message() << call.total << ", " << call.position);
+    m_strip->SetProgress(call.total, call.position);
+    EXPECT_EQ(Bar().IsShown(), call.shown);
+    EXPECT_EQ(m_strip->m_nProgressTotal, call.total);
+    if (call.shown) {
+      EXPECT_EQ(Bar().GetRange(), call.total);
+      EXPECT_EQ(Bar().GetValue(), call.position);
+    }
+  }
 }
 
 TEST_F(StatusStripTest, RangeIsSetOnlyWhenTotalChanges) {

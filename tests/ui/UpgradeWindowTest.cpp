@@ -76,7 +76,8 @@ class UpgradeWindowTest : public testing::Test {
   }
   // The image of imageBytes is on its way: input is taken away and the bar counts it.
   bool InTransfer(size_t imageBytes) {
-    return !Strip().IsEnabled() && Strip().m_nProgressTotal == static_cast<int>(imageBytes);
+    return !m_window->Page().IsThisEnabled() &&
+           Strip().m_nProgressTotal == static_cast<int>(imageBytes);
   }
   size_t Sent(const std::string& line) {
     const auto lines = ReadTranscript(TranscriptPath());
