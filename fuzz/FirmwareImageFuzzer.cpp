@@ -177,6 +177,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a wrong digest is reported once");
     return 0;
   }
+  if (content.empty()) {
+    Require(chosen.release == 0, "an empty image is not sent");
+    Require(notices.boxes.size() == 1 && notices.boxes[0].text.find(expected.name) == 0,
+            "an empty image is reported once, by its name");
+    return 0;
+  }
   Require(chosen.release == expected.release, "the chosen image keeps its release");
   Require(std::string(chosen.image.begin(), chosen.image.end()) == content &&
               chosen.size == content.size(),

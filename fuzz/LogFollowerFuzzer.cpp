@@ -3,7 +3,8 @@
 // pieces are written and then ends with the chosen status, so nothing depends on timing.
 //
 // Input: byte 0 is the script's exit status, byte 1 the byte that cuts the rest into pieces;
-// an empty piece is a tick that finds nothing new.
+// an empty piece is a tick that finds nothing new. The destination is there and holds bytes,
+// so the exit status alone decides the outcome.
 
 #include <fcntl.h>
 
@@ -108,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string scriptPath = place.folder / "norvaneCmd.sh";
   WriteText(scriptPath, "script\n");
   WriteText(logPath, "");
+  const std::string destination = place.folder / "out.ts";
+  WriteText(destination, "G");
 
   const int status = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
@@ -115,9 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLogFollower follower(host);
   ChildProcess script = place.gate.Start();
   const pid_t pid = script.Pid();
-  follower.Begin(
-      StartedJob{JobPaths{place.folder.Path(), place.folder / "out.ts", scriptPath, logPath},
-                 std::move(script)});
+  follower.Begin(StartedJob{JobPaths{place.folder.Path(), destination, scriptPath, logPath},
+                            std::move(script)});
   follower.OnTimer(kLogOpenTimer);
 
   std::string written;
