@@ -4,12 +4,14 @@
 #include <wx/gauge.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "EventProbe.h"
+#include "ScreenPicture.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "config/CSetting.h"
 #include "config/PageControlIds.h"
@@ -36,6 +38,57 @@ bool LoopUntil(const std::function<bool()>& done) {
     }
   }
   return true;
+}
+
+// A pixel that wears a colour, not a shade of grey: a lit indicator's text, a bar's fill.
+bool IsColoured(const wxImage& picture, int x, int y) {
+  const int red = picture.GetRed(x, y);
+  const int green = picture.GetGreen(x, y);
+  const int blue = picture.GetBlue(x, y);
+  return std::max({red, green, blue}) - std::min({red, green, blue}) >= 48;
+}
+
+int ColouredPixels(const wxImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      count += IsColoured(picture, x, y) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// Whether every coloured pixel of earlier is coloured in later too: a fill that grew in place.
+bool StillColoured(const wxImage& earlier, const wxImage& later) {
+  for (int y = 0; y < earlier.GetHeight(); ++y) {
+    for (int x = 0; x < earlier.GetWidth(); ++x) {
+      if (IsColoured(earlier, x, y) && !IsColoured(later, x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The mean column of the coloured pixels, as a share of the width.
+double ColouredCentre(const wxImage& picture) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      if (IsColoured(picture, x, y)) {
+        sum += x;
+        ++count;
+      }
+    }
+  }
+  return count == 0 ? 1.0 : sum / count / picture.GetWidth();
+}
+
+// What the display shows of window once the window has drawn what is pending.
+wxImage DrawnPicture(wxWindow& window) {
+  window.Update();
+  return ScreenPicture(window);
 }
 
 class StripAndIndicatorTest : public testing::Test {
@@ -128,6 +181,17 @@ TEST_F(StripAndIndicatorTest, PlayAndRecordIndicatorsLightOnlyWhileTheBoxDoesIt)
              (state.recording ? wears(kRecordIndicator, maroon) : dimmed(kRecordIndicator));
     };
     EXPECT_TRUE(LoopUntil(looksRight));
+    // What is drawn: a lit text shows coloured pixels, a dimmed one none.
+    const auto drawnRight = [&] {
+      const auto drawnLit = [&](int id) {
+        return ColouredPixels(DrawnPicture(PageControl(id))) > 0;
+      };
+      return drawnLit(kPlayIndicator) == state.playing &&
+             drawnLit(kRecordIndicator) == state.recording;
+    };
+    EXPECT_TRUE(LoopUntil(drawnRight))
+        << "PLAY drawn lit: " << ColouredPixels(DrawnPicture(PageControl(kPlayIndicator)))
+        << " coloured pixels, REC: " << ColouredPixels(DrawnPicture(PageControl(kRecordIndicator)));
   }
 }
 
@@ -143,6 +207,9 @@ TEST_F(StripAndIndicatorTest, BarStaysLiveWhileTheRestOfTheWindowIsDisabledForAT
   WriteImageFile(m_folder.Path() / "firmware", "PX-47", "13", std::string(kImageBytes, '\x5A'));
   OpenWindow();
   int seen = 0;
+  // The bar as drawn once a quarter and once three quarters of the image have gone.
+  wxImage early;
+  wxImage late;
   EventProbe probe([&] {
     if (m_window->Page().IsThisEnabled() || m_window->Strip().m_nProgressTotal != kImageBytes) {
       return;
@@ -150,11 +217,25 @@ TEST_F(StripAndIndicatorTest, BarStaysLiveWhileTheRestOfTheWindowIsDisabledForAT
     ++seen;
     EXPECT_TRUE(Bar().IsEnabled()) << "a disabled bar is drawn without its fill";
     EXPECT_FALSE(m_window->Strip().FindWindow(CInfo::kIdLogButton)->IsEnabled());
+    const double done = static_cast<double>(Bar().GetValue()) / Bar().GetRange();
+    if (!early.IsOk() && done >= 0.25) {
+      early = DrawnPicture(Bar());
+    } else if (!late.IsOk() && done >= 0.75) {
+      late = DrawnPicture(Bar());
+    }
   });
   probe.StartPosting();
   Connect();
   probe.StopPosting();
   EXPECT_GT(seen, 5) << "the transfer was not seen";
+  ASSERT_TRUE(early.IsOk() && late.IsOk())
+      << "the bar was not seen at a quarter and at three quarters";
+  const int earlyFill = ColouredPixels(early);
+  const int lateFill = ColouredPixels(late);
+  EXPECT_GT(earlyFill, 0) << "no fill drawn at a quarter of the transfer";
+  EXPECT_GT(lateFill, earlyFill) << "the drawn fill did not grow";
+  EXPECT_TRUE(StillColoured(early, late)) << "the later fill does not cover the earlier one";
+  EXPECT_LT(ColouredCentre(early), 0.5) << "the fill does not start at the left";
   EXPECT_EQ(m_window->m_nRestartWait, 19) << "the image was not written whole";
   EXPECT_TRUE(m_window->Page().IsThisEnabled());
   EXPECT_TRUE(m_window->Strip().IsThisEnabled());
