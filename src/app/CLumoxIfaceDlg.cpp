@@ -43,7 +43,8 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   m_page->SetTransferHost(m_transferHost);
   m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
   program.link.SetStatusStrip(m_strip);
-  m_strip->SetLogSaving(program.link, notices, m_transferHost, program.startup.LogFolder);
+  m_strip->SetLogSaving(program.link, notices, m_transferHost, program.startup.LogFolder,
+                        program.startup.LanguageIndex);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CLumoxIfaceDlg::OnCharHook, this);

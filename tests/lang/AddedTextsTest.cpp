@@ -83,6 +83,20 @@ const AddedCase kAddedCases[] = {
     {kFrench, AddedText::kBackupFailed, "Échec de la sauvegarde de la configuration : "},
     {0, AddedText::kBackupCannotWrite, "cannot write "},
     {kSpanish, AddedText::kBackupCannotWrite, "no se puede escribir "},
+    {0, AddedText::kLogsCannotOpen, "Logs not saved: %1 cannot be written"},
+    {kGerman, AddedText::kLogsCannotOpen,
+     "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden"},
+    {0, AddedText::kLogsCannotWrite, "Logs not saved: cannot write "},
+    {kFrench, AddedText::kLogsCannotWrite, "Journaux non enregistrés : écriture impossible dans "},
+    {0, AddedText::kLogsNoneRead, "No logs saved: neither log file could be read from the box"},
+    {kItalian, AddedText::kLogsNoneRead,
+     "Nessun log salvato: nessuno dei due file di log è stato letto dall'unità"},
+    {0, AddedText::kLogsIncomplete, ", but the file is incomplete: the copy of %1 broke off"},
+    {kSpanish, AddedText::kLogsIncomplete,
+     ", pero el fichero está incompleto: la copia de %1 se interrumpió"},
+    {kPolish, AddedText::kLogButtonTip, "Zapisz dzienniki urządzenia"},
+    {0, AddedText::kDemoNoTerminal, "The simulated box could not get a pseudo-terminal."},
+    {kSpanish, AddedText::kDemoNoTerminal, "El equipo simulado no pudo obtener un pseudoterminal."},
 };
 
 TEST(AddedTextsTest, TextsReadAsWritten) {

@@ -24,8 +24,9 @@ constexpr uint8_t kModel = 134;
 
 struct AddedTextCase {
   const char* prefLine;
-  const char* unreadable;   // a LOAD of a file that is no model's record
-  const char* logoMissing;  // a loaded record naming a logo the logos folder does not hold
+  const char* unreadable;      // a LOAD of a file that is no model's record
+  const char* logoMissing;     // a loaded record naming a logo the logos folder does not hold
+  const char* logsCannotOpen;  // the log button with no log folder; %1 the log file
 };
 
 class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
@@ -38,6 +39,7 @@ class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
     m_folder.WriteFile("pref.txt", std::string(GetParam().prefLine) + "\r\n");
     m_folder.WriteFile("firmware/manufacturer.txt", "");
     m_program.startup = LoadStartupValues(m_folder.Path().string(), std::nullopt);
+    m_program.startup.LogFolder = (m_folder.Path() / "no-such-folder").string();
     SimOptions options;
     options.modelCode = kModel;
     ASSERT_TRUE(m_box.Start(options));
@@ -53,6 +55,12 @@ class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
     m_window->Page().SetFileChooser([path](const CSetting::FileChoice&) { return path; });
     wxCommandEvent click(wxEVT_BUTTON, kLoadButton);
     m_window->Page().FindWindow(kLoadButton)->ProcessWindowEvent(click);
+  }
+  void ClickLogButton() {
+    wxWindow* button = m_window->Strip().FindWindow(CInfo::kIdLogButton);
+    wxCommandEvent click(wxEVT_BUTTON, CInfo::kIdLogButton);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
   }
   void TickPage() {
     wxTimerEvent tick(m_window->Page().PageTimer());
@@ -87,12 +95,33 @@ TEST_P(WindowAddedTextsTest, MissingLogoOfALoadedFileIsSaidInTheStartupLanguage)
   EXPECT_EQ(StripText(), GetParam().logoMissing);
 }
 
+TEST_P(WindowAddedTextsTest, LogsThatCannotBeWrittenAreSaidInTheStartupLanguage) {
+  OpenConnected();
+  ClickLogButton();
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  const std::string text = m_notices.boxes[0].text;
+  const std::string folder = m_program.startup.LogFolder + "/";
+  const std::string expected = GetParam().logsCannotOpen;
+  const size_t mark = expected.find("%1");
+  ASSERT_NE(mark, std::string::npos);
+  // The file is named after the time of the click, which the test does not choose.
+  EXPECT_EQ(text.substr(0, mark + folder.size()), expected.substr(0, mark) + folder) << text;
+  EXPECT_TRUE(text.size() > expected.size() &&
+              text.compare(text.size() - (expected.size() - mark - 2), std::string::npos, expected,
+                           mark + 2) == 0)
+      << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowAddedTextsTest,
-    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found"},
-                    AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable"},
-                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden"},
-                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo"}),
+    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found",
+                                  "Logs not saved: %1 cannot be written"},
+                    AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable",
+                                  "Journaux non enregistrés : impossible d'écrire %1"},
+                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden",
+                                  "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden"},
+                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo",
+                                  "Dzienniki nie zapisane: nie można zapisać %1"}),
     [](const testing::TestParamInfo<AddedTextCase>& info) { return info.param.prefLine; });
 
 }  // namespace
