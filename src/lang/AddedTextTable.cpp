@@ -111,6 +111,53 @@ const AddedTextRow AddedTextTable[kAddedTextCount] = {
       "Das simulierte Gerät konnte kein Pseudo-Terminal erhalten.",
       "Symulowane urządzenie nie mogło uzyskać pseudoterminala.",
       "El equipo simulado no pudo obtener un pseudoterminal."}},
+    {AddedText::kPortsLookedAt,
+     {"Looking for the box on: ", "Recherche du boîtier sur : ", "Ricerca dell'unità su: ",
+      "Suche nach dem Gerät an: ", "Szukanie urządzenia na: ", "Buscando el equipo en: "}},
+    {AddedText::kNoPortFound,
+     {"No USB serial port found: connect the box with its USB cable and switch it on.",
+      "Aucun port série USB trouvé : branchez le boîtier avec son câble USB et allumez-le.",
+      "Nessuna porta seriale USB trovata: collegare l'unità con il suo cavo USB e accenderla.",
+      "Keine serielle USB-Schnittstelle gefunden: Gerät mit seinem USB-Kabel anschließen und "
+      "einschalten.",
+      "Nie znaleziono portu szeregowego USB: podłącz urządzenie kablem USB i włącz je.",
+      "No se encontró ningún puerto serie USB: conecte el equipo con su cable USB y enciéndalo."}},
+    {AddedText::kDemoHowTo,
+     {"No box at hand? Start the program as \"velmora --demo\" to try it with a simulated box.",
+      "Pas de boîtier sous la main ? Lancez le programme avec \"velmora --demo\" pour l'essayer "
+      "avec un boîtier simulé.",
+      "Nessuna unità a portata di mano? Avviare il programma con \"velmora --demo\" per provarlo "
+      "con un'unità simulata.",
+      "Kein Gerät zur Hand? Starten Sie das Programm als \"velmora --demo\", um es mit einem "
+      "simulierten Gerät zu testen.",
+      "Brak urządzenia pod ręką? Uruchom program jako \"velmora --demo\", aby wypróbować go z "
+      "symulowanym urządzeniem.",
+      "¿No tiene un equipo a mano? Inicie el programa como \"velmora --demo\" para probarlo con "
+      "un equipo simulado."}},
+    {AddedText::kDemoUnplugged,
+     {"The demo's simulated box is unplugged: send this program SIGUSR2 to plug it back in.",
+      "Le boîtier simulé de la démo est débranché : envoyez SIGUSR2 à ce programme pour le "
+      "rebrancher.",
+      "L'unità simulata della demo è scollegata: inviare SIGUSR2 a questo programma per "
+      "ricollegarla.",
+      "Das simulierte Gerät der Demo ist getrennt: senden Sie diesem Programm SIGUSR2, um es "
+      "wieder anzuschließen.",
+      "Symulowane urządzenie demo jest odłączone: wyślij temu programowi SIGUSR2, aby je "
+      "ponownie podłączyć.",
+      "El equipo simulado de la demo está desconectado: envíe SIGUSR2 a este programa para "
+      "volver a conectarlo."}},
+    {AddedText::kPermissionHint,
+     {"No permission to open %1: add your user to the dialout group, then log in again.",
+      "Pas le droit d'ouvrir %1 : ajoutez votre utilisateur au groupe dialout, puis "
+      "reconnectez-vous.",
+      "Nessun permesso per aprire %1: aggiungere il proprio utente al gruppo dialout, poi "
+      "accedere di nuovo.",
+      "Keine Berechtigung, %1 zu öffnen: fügen Sie Ihren Benutzer der Gruppe dialout hinzu und "
+      "melden Sie sich neu an.",
+      "Brak uprawnień do otwarcia %1: dodaj swojego użytkownika do grupy dialout, a następnie "
+      "zaloguj się ponownie.",
+      "Sin permiso para abrir %1: añada su usuario al grupo dialout y vuelva a iniciar sesión."}},
+    {AddedText::kDemoTitleMark, {" (demo)", " (démo)", " (demo)", " (Demo)", " (demo)", " (demo)"}},
 };
 
 std::string GetAddedText(int languageIndex, AddedText id) {

@@ -32,6 +32,12 @@ enum class AddedText {
   kLogsIncomplete,  // follows "Logs saved into " and the path; %1 the box's log
   kLogButtonTip,
   kDemoNoTerminal,
+  kPortsLookedAt,  // the ports follow
+  kNoPortFound,
+  kDemoHowTo,
+  kDemoUnplugged,
+  kPermissionHint,  // %1 the port
+  kDemoTitleMark,
   kCount,  // not a text: how many there are
 };
 

@@ -97,6 +97,16 @@ const AddedCase kAddedCases[] = {
     {kPolish, AddedText::kLogButtonTip, "Zapisz dzienniki urządzenia"},
     {0, AddedText::kDemoNoTerminal, "The simulated box could not get a pseudo-terminal."},
     {kSpanish, AddedText::kDemoNoTerminal, "El equipo simulado no pudo obtener un pseudoterminal."},
+    {0, AddedText::kPortsLookedAt, "Looking for the box on: "},
+    {kItalian, AddedText::kNoPortFound,
+     "Nessuna porta seriale USB trovata: collegare l'unità con il suo cavo USB e accenderla."},
+    {0, AddedText::kDemoHowTo,
+     "No box at hand? Start the program as \"velmora --demo\" to try it with a simulated box."},
+    {kSpanish, AddedText::kPermissionHint,
+     "Sin permiso para abrir %1: añada su usuario al grupo dialout y vuelva a iniciar sesión."},
+    {0, AddedText::kDemoTitleMark, " (demo)"},
+    {kFrench, AddedText::kDemoTitleMark, " (démo)"},
+    {kSpanish, AddedText::kDemoTitleMark, " (demo)"},
 };
 
 TEST(AddedTextsTest, TextsReadAsWritten) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct AddedTextCase {
   const char* unreadable;      // a LOAD of a file that is no model's record
   const char* logoMissing;     // a loaded record naming a logo the logos folder does not hold
   const char* logsCannotOpen;  // the log button with no log folder; %1 the log file
+  const char* waitingHelp;     // the demo's box unplugged, its port refused for permission
+  const char* title;           // of the demo waiting for its box
 };
 
 class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
@@ -34,12 +37,15 @@ class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
   // The window goes before the link it has given its strip to.
   ~WindowAddedTextsTest() override { m_window.reset(); }
 
-  // A manufacturer's window, connected to the box.
-  void OpenConnected() {
+  void LoadStartup() {
     m_folder.WriteFile("pref.txt", std::string(GetParam().prefLine) + "\r\n");
     m_folder.WriteFile("firmware/manufacturer.txt", "");
     m_program.startup = LoadStartupValues(m_folder.Path().string(), std::nullopt);
     m_program.startup.LogFolder = (m_folder.Path() / "no-such-folder").string();
+  }
+  // A manufacturer's window, connected to the box.
+  void OpenConnected() {
+    LoadStartup();
     SimOptions options;
     options.modelCode = kModel;
     ASSERT_TRUE(m_box.Start(options));
@@ -112,16 +118,60 @@ TEST_P(WindowAddedTextsTest, LogsThatCannotBeWrittenAreSaidInTheStartupLanguage)
       << text;
 }
 
+TEST_P(WindowAddedTextsTest, DemoWaitingForItsBoxSpeaksTheStartupLanguage) {
+  LoadStartup();
+  m_program.demo = true;
+  m_program.ports.list = [] { return std::vector<std::string>{"/dev/pts/9"}; };
+  m_program.ports.open = [](const std::string&) {
+    PortOpenResult refused;
+    refused.error = PortOpenError::Permission;
+    refused.systemError = EACCES;
+    return refused;
+  };
+  m_window = std::make_unique<CLumoxIfaceDlg>(nullptr, m_program, m_notices);
+  m_window->Show();
+  m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer);
+  const auto* help =
+      static_cast<wxStaticText*>(m_window->FindWindow(CLumoxIfaceDlg::kIdWaitingHelp));
+  wxString shown = help->GetLabelText();
+  shown.Replace("\n", " ");  // the window's own wrapping
+  EXPECT_EQ(shown.utf8_string(), GetParam().waitingHelp);
+  EXPECT_EQ(m_window->GetTitle().utf8_string(), GetParam().title);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowAddedTextsTest,
     testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found",
-                                  "Logs not saved: %1 cannot be written"},
+                                  "Logs not saved: %1 cannot be written",
+                                  "Looking for the box on: /dev/pts/9 No permission to open "
+                                  "/dev/pts/9: add your user to the dialout group, then log in "
+                                  "again. The demo's simulated box is unplugged: send this "
+                                  "program SIGUSR2 to plug it back in.",
+                                  "Velmora 5.1 by the Velmora team (demo)"},
                     AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable",
-                                  "Journaux non enregistrés : impossible d'écrire %1"},
+                                  "Journaux non enregistrés : impossible d'écrire %1",
+                                  "Recherche du boîtier sur : /dev/pts/9 Pas le droit d'ouvrir "
+                                  "/dev/pts/9 : ajoutez votre utilisateur au groupe dialout, "
+                                  "puis reconnectez-vous. Le boîtier simulé de la démo est "
+                                  "débranché : envoyez SIGUSR2 à ce programme pour le "
+                                  "rebrancher.",
+                                  "Velmora 5.1 by the Velmora team (démo)"},
                     AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden",
-                                  "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden"},
+                                  "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden",
+                                  "Suche nach dem Gerät an: /dev/pts/9 Keine Berechtigung, "
+                                  "/dev/pts/9 zu öffnen: fügen Sie Ihren Benutzer der Gruppe "
+                                  "dialout hinzu und melden Sie sich neu an. Das simulierte "
+                                  "Gerät der Demo ist getrennt: senden Sie diesem Programm "
+                                  "SIGUSR2, um es wieder anzuschließen.",
+                                  "Velmora 5.1 by the Velmora team (Demo)"},
                     AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo",
-                                  "Dzienniki nie zapisane: nie można zapisać %1"}),
+                                  "Dzienniki nie zapisane: nie można zapisać %1",
+                                  "Szukanie urządzenia na: /dev/pts/9 Brak uprawnień do otwarcia "
+                                  "/dev/pts/9: dodaj swojego użytkownika do grupy dialout, a "
+                                  "następnie zaloguj się ponownie. Symulowane urządzenie demo "
+                                  "jest odłączone: wyślij temu programowi SIGUSR2, aby je "
+                                  "ponownie podłączyć.",
+                                  "Velmora 5.1 by the Velmora team (demo)"}),
     [](const testing::TestParamInfo<AddedTextCase>& info) { return info.param.prefLine; });
 
 }  // namespace
