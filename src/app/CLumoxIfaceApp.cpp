@@ -8,6 +8,7 @@
 #include "app/DemoBox.h"
 #include "app/StartupValues.h"
 #include "app/WindowPicture.h"
+#include "lang/AddedTexts.h"
 #include "platform/DesktopFolder.h"
 #include "platform/PortList.h"
 #include "service/WxNotices.h"
@@ -18,7 +19,9 @@ int CLumoxIfaceApp::OnRun() {
   DemoBox demoBox;
   if (m_options.demo) {
     if (!demoBox.Start(m_options.demoModel)) {
-      wxMessageBox("The simulated box could not get a pseudo-terminal.", "Velmora", wxOK);
+      wxMessageBox(wxString::FromUTF8(
+                       GetAddedText(program->startup.LanguageIndex, AddedText::kDemoNoTerminal)),
+                   "Velmora", wxOK);
       return 1;
     }
     program->ports.list = [path = demoBox.Path()] { return std::vector<std::string>{path}; };

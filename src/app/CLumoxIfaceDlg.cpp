@@ -30,9 +30,10 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   SetPosition(frame.GetPosition());
   SetClientSize(frame.GetSize());
   SetIcons(MakeProgramIcons());
-  SetTitle(wxString::FromUTF8(WindowTitle(nullptr, program.demo)));
+  SetTitle(wxString::FromUTF8(WindowTitle(nullptr, program.demo, program.startup.LanguageIndex)));
   m_strip = new CInfo(this);
-  m_waitingHelpText = WaitingHelpText(program.ports.list(), {}, program.demo);
+  m_waitingHelpText =
+      WaitingHelpText(program.ports.list(), {}, program.demo, program.startup.LanguageIndex);
   m_waitingHelp = new wxStaticText(this, kIdWaitingHelp, wxString::FromUTF8(m_waitingHelpText));
   m_helpMargin = ConvertDialogToPixels(wxSize(6, 4));
   const PageSetup setup{{program.startup.ManufacturerMode, program.startup.AdvancedMode},
@@ -43,7 +44,8 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   m_page->SetTransferHost(m_transferHost);
   m_strip->LoadStripPictures(program.startup.AdvancedMode, DrawProgramIcon(64));
   program.link.SetStatusStrip(m_strip);
-  m_strip->SetLogSaving(program.link, notices, m_transferHost, program.startup.LogFolder);
+  m_strip->SetLogSaving(program.link, notices, m_transferHost, program.startup.LogFolder,
+                        program.startup.LanguageIndex);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CLumoxIfaceDlg::OnCharHook, this);

@@ -132,7 +132,7 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
 }
 
 void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {
-  const std::string hint = m_permissionHints.TakeNewHint(problems);
+  const std::string hint = m_permissionHints.TakeNewHint(problems, m_program.startup.LanguageIndex);
   if (hint.empty()) {
     return;
   }

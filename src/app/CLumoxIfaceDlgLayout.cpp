@@ -65,7 +65,8 @@ void CLumoxIfaceDlg::LayOutPages(CSetting* page) {
   // The desktop adds the frame and caption around the client area itself.
   SetClientSize(width, height);
   KeepInside(room, wxSize(width, height) + frame);
-  SetTitle(wxString::FromUTF8(WindowTitle(connectedBox, m_program.demo)));
+  SetTitle(wxString::FromUTF8(
+      WindowTitle(connectedBox, m_program.demo, m_program.startup.LanguageIndex)));
 }
 
 // A window placed near the top of the screen would push its foot, the strip, under the
@@ -80,7 +81,8 @@ void CLumoxIfaceDlg::KeepInside(const wxRect& room, const wxSize& outer) {
 }
 
 void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<PortProblem>& problems) {
-  const std::string text = WaitingHelpText(m_program.ports.list(), problems, m_program.demo);
+  const std::string text = WaitingHelpText(m_program.ports.list(), problems, m_program.demo,
+                                           m_program.startup.LanguageIndex);
   if (text != m_waitingHelpText) {
     m_waitingHelpText = text;
     LayOutPages(nullptr);

@@ -1,20 +1,23 @@
 #include "app/PermissionHint.h"
 
-std::string PermissionHintFor(const std::string& path) {
-  return "No permission to open " + path +
-         ": add your user to the dialout group, then log in again.";
+#include "config/ConfigValueChecks.h"
+#include "lang/AddedTexts.h"
+
+std::string PermissionHintFor(const std::string& path, int languageIndex) {
+  return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kPermissionHint), "%1", path);
 }
 
-std::string PermissionHint(const std::vector<PortProblem>& problems) {
+std::string PermissionHint(const std::vector<PortProblem>& problems, int languageIndex) {
   for (const PortProblem& problem : problems) {
     if (problem.error == PortOpenError::Permission) {
-      return PermissionHintFor(problem.path);
+      return PermissionHintFor(problem.path, languageIndex);
     }
   }
   return {};
 }
 
-std::string PermissionHints::TakeNewHint(const std::vector<PortProblem>& problems) {
+std::string PermissionHints::TakeNewHint(const std::vector<PortProblem>& problems,
+                                         int languageIndex) {
   for (const PortProblem& problem : problems) {
     if (problem.error != PortOpenError::Permission) {
       continue;
@@ -22,7 +25,7 @@ std::string PermissionHints::TakeNewHint(const std::vector<PortProblem>& problem
     if (!m_hintedPorts.insert(problem.path).second) {
       continue;
     }
-    return PermissionHintFor(problem.path);
+    return PermissionHintFor(problem.path, languageIndex);
   }
   return {};
 }

@@ -1,23 +1,25 @@
 #include "app/WaitingHelp.h"
 
 #include "app/PermissionHint.h"
+#include "lang/AddedTexts.h"
 
 std::string WaitingHelpText(const std::vector<std::string>& ports,
-                            const std::vector<PortProblem>& problems, bool demo) {
+                            const std::vector<PortProblem>& problems, bool demo,
+                            int languageIndex) {
   std::string text;
   if (ports.empty()) {
-    text = kNoPortFoundText;
+    text = GetAddedText(languageIndex, AddedText::kNoPortFound);
   } else {
-    text = kPortsLookedAtText;
+    text = GetAddedText(languageIndex, AddedText::kPortsLookedAt);
     for (size_t i = 0; i < ports.size(); ++i) {
       text += (i == 0 ? "" : ", ") + ports[i];
     }
   }
-  const std::string hint = PermissionHint(problems);
+  const std::string hint = PermissionHint(problems, languageIndex);
   if (!hint.empty()) {
     text += "\n" + hint;
   }
   text += "\n";
-  text += demo ? kDemoUnpluggedText : kDemoHowToText;
+  text += GetAddedText(languageIndex, demo ? AddedText::kDemoUnplugged : AddedText::kDemoHowTo);
   return text;
 }

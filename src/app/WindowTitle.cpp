@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lang/AddedTexts.h"
+
 namespace {
 
 constexpr const char* kMakersMark = "by the Velmora team";
@@ -28,7 +30,7 @@ std::string BoxVersionText(const BoxIdentity& box) {
   return text;
 }
 
-std::string WindowTitle(const BoxIdentity* connectedBox, bool demo) {
+std::string WindowTitle(const BoxIdentity* connectedBox, bool demo, int languageIndex) {
   char text[64];
   std::snprintf(text, sizeof text, "Velmora %d.%d %s", kProgramMajorVersion, kProgramMinorVersion,
                 kMakersMark);
@@ -37,7 +39,7 @@ std::string WindowTitle(const BoxIdentity* connectedBox, bool demo) {
     title += BoxVersionText(*connectedBox);
   }
   if (demo) {
-    title += kDemoTitleMark;
+    title += GetAddedText(languageIndex, AddedText::kDemoTitleMark);
   }
   return title;
 }

@@ -15,10 +15,7 @@ std::string ProgramVersionText();
 // and give no hardware version; every other model gives firmware and hardware version.
 std::string BoxVersionText(const BoxIdentity& box);
 
-// Ends the title while the program runs its own simulated box, so nobody takes the demo for
-// a real box.
-constexpr const char* kDemoTitleMark = " (demo)";
-
 // "Velmora 5.1" with the maker's mark, followed by the box's versions when one is connected
-// and by the demo mark in demo mode.
-std::string WindowTitle(const BoxIdentity* connectedBox, bool demo);
+// and, in demo mode, by the demo mark in languageIndex, so nobody takes the demo for a real
+// box.
+std::string WindowTitle(const BoxIdentity* connectedBox, bool demo, int languageIndex);

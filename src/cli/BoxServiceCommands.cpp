@@ -8,6 +8,7 @@
 
 #include "app/StartupValues.h"
 #include "cli/TerminalStrip.h"
+#include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "platform/DesktopFolder.h"
 #include "service/BoxLogs.h"
@@ -69,7 +70,7 @@ int RunLogsSaveCommand(CliContext& context, const std::string& folder, bool json
   const BoxLogSave save = CopyBoxLogs(context.link, strip, NoTransferHost(), target, PcLocalTime);
   strip.Finish();
   if (!save.Saved()) {
-    PrintError(BoxLogSaveText(save));
+    PrintError(BoxLogSaveText(save, kCommandLineLanguage));
     return kExitFailed;
   }
   if (json) {
@@ -78,7 +79,7 @@ int RunLogsSaveCommand(CliContext& context, const std::string& folder, bool json
     std::cout << save.path.string() << std::endl;
   }
   if (save.BrokenLog()) {
-    PrintError(BoxLogSaveText(save));
+    PrintError(BoxLogSaveText(save, kCommandLineLanguage));
     return kExitFailed;
   }
   return kExitDone;

@@ -74,6 +74,90 @@ const AddedTextRow AddedTextTable[kAddedTextCount] = {
     {AddedText::kBackupCannotWrite,
      {"cannot write ", "écriture impossible dans ", "impossibile scrivere ", "Schreibfehler bei ",
       "nie można zapisać ", "no se puede escribir "}},
+    {AddedText::kLogsCannotOpen,
+     {"Logs not saved: %1 cannot be written", "Journaux non enregistrés : impossible d'écrire %1",
+      "Log non salvati: impossibile scrivere %1",
+      "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden",
+      "Dzienniki nie zapisane: nie można zapisać %1",
+      "Registros no guardados: no se puede escribir %1"}},
+    {AddedText::kLogsCannotWrite,
+     {"Logs not saved: cannot write ", "Journaux non enregistrés : écriture impossible dans ",
+      "Log non salvati: impossibile scrivere ", "Protokolle nicht gespeichert: Schreibfehler bei ",
+      "Dzienniki nie zapisane: nie można zapisać ",
+      "Registros no guardados: no se puede escribir "}},
+    {AddedText::kLogsNoneRead,
+     {"No logs saved: neither log file could be read from the box",
+      "Aucun journal enregistré : aucun des deux journaux n'a pu être lu sur le boîtier",
+      "Nessun log salvato: nessuno dei due file di log è stato letto dall'unità",
+      "Keine Protokolle gespeichert: keine der beiden Protokolldateien konnte vom Gerät gelesen "
+      "werden",
+      "Nie zapisano dzienników: nie udało się odczytać żadnego pliku dziennika z urządzenia",
+      "No se guardó ningún registro: no se pudo leer ninguno de los dos ficheros del equipo"}},
+    {AddedText::kLogsIncomplete,
+     {", but the file is incomplete: the copy of %1 broke off",
+      ", mais le fichier est incomplet : la copie de %1 s'est interrompue",
+      ", ma il file è incompleto: la copia di %1 si è interrotta",
+      ", aber die Datei ist unvollständig: die Kopie von %1 brach ab",
+      ", ale plik jest niekompletny: kopiowanie %1 zostało przerwane",
+      ", pero el fichero está incompleto: la copia de %1 se interrumpió"}},
+    {AddedText::kLogButtonTip,
+     {"Save the box's logs", "Enregistrer les journaux du boîtier", "Salva i log dell'unità",
+      "Protokolle des Geräts speichern", "Zapisz dzienniki urządzenia",
+      "Guardar los registros del equipo"}},
+    {AddedText::kDemoNoTerminal,
+     {"The simulated box could not get a pseudo-terminal.",
+      "Le boîtier simulé n'a pas pu obtenir de pseudo-terminal.",
+      "L'unità simulata non ha potuto ottenere uno pseudo-terminale.",
+      "Das simulierte Gerät konnte kein Pseudo-Terminal erhalten.",
+      "Symulowane urządzenie nie mogło uzyskać pseudoterminala.",
+      "El equipo simulado no pudo obtener un pseudoterminal."}},
+    {AddedText::kPortsLookedAt,
+     {"Looking for the box on: ", "Recherche du boîtier sur : ", "Ricerca dell'unità su: ",
+      "Suche nach dem Gerät an: ", "Szukanie urządzenia na: ", "Buscando el equipo en: "}},
+    {AddedText::kNoPortFound,
+     {"No USB serial port found: connect the box with its USB cable and switch it on.",
+      "Aucun port série USB trouvé : branchez le boîtier avec son câble USB et allumez-le.",
+      "Nessuna porta seriale USB trovata: collegare l'unità con il suo cavo USB e accenderla.",
+      "Keine serielle USB-Schnittstelle gefunden: Gerät mit seinem USB-Kabel anschließen und "
+      "einschalten.",
+      "Nie znaleziono portu szeregowego USB: podłącz urządzenie kablem USB i włącz je.",
+      "No se encontró ningún puerto serie USB: conecte el equipo con su cable USB y enciéndalo."}},
+    {AddedText::kDemoHowTo,
+     {"No box at hand? Start the program as \"velmora --demo\" to try it with a simulated box.",
+      "Pas de boîtier sous la main ? Lancez le programme avec \"velmora --demo\" pour l'essayer "
+      "avec un boîtier simulé.",
+      "Nessuna unità a portata di mano? Avviare il programma con \"velmora --demo\" per provarlo "
+      "con un'unità simulata.",
+      "Kein Gerät zur Hand? Starten Sie das Programm als \"velmora --demo\", um es mit einem "
+      "simulierten Gerät zu testen.",
+      "Brak urządzenia pod ręką? Uruchom program jako \"velmora --demo\", aby wypróbować go z "
+      "symulowanym urządzeniem.",
+      "¿No tiene un equipo a mano? Inicie el programa como \"velmora --demo\" para probarlo con "
+      "un equipo simulado."}},
+    {AddedText::kDemoUnplugged,
+     {"The demo's simulated box is unplugged: send this program SIGUSR2 to plug it back in.",
+      "Le boîtier simulé de la démo est débranché : envoyez SIGUSR2 à ce programme pour le "
+      "rebrancher.",
+      "L'unità simulata della demo è scollegata: inviare SIGUSR2 a questo programma per "
+      "ricollegarla.",
+      "Das simulierte Gerät der Demo ist getrennt: senden Sie diesem Programm SIGUSR2, um es "
+      "wieder anzuschließen.",
+      "Symulowane urządzenie demo jest odłączone: wyślij temu programowi SIGUSR2, aby je "
+      "ponownie podłączyć.",
+      "El equipo simulado de la demo está desconectado: envíe SIGUSR2 a este programa para "
+      "volver a conectarlo."}},
+    {AddedText::kPermissionHint,
+     {"No permission to open %1: add your user to the dialout group, then log in again.",
+      "Pas le droit d'ouvrir %1 : ajoutez votre utilisateur au groupe dialout, puis "
+      "reconnectez-vous.",
+      "Nessun permesso per aprire %1: aggiungere il proprio utente al gruppo dialout, poi "
+      "accedere di nuovo.",
+      "Keine Berechtigung, %1 zu öffnen: fügen Sie Ihren Benutzer der Gruppe dialout hinzu und "
+      "melden Sie sich neu an.",
+      "Brak uprawnień do otwarcia %1: dodaj swojego użytkownika do grupy dialout, a następnie "
+      "zaloguj się ponownie.",
+      "Sin permiso para abrir %1: añada su usuario al grupo dialout y vuelva a iniciar sesión."}},
+    {AddedText::kDemoTitleMark, {" (demo)", " (démo)", " (demo)", " (Demo)", " (demo)", " (demo)"}},
 };
 
 std::string GetAddedText(int languageIndex, AddedText id) {

@@ -26,7 +26,19 @@ enum class AddedText {
   kBackupNoRecord,
   kBackupTooLong,
   kBackupCannotWrite,  // the path, a colon and the system's reason follow
-  kCount,              // not a text: how many there are
+  kLogsCannotOpen,     // %1 the path
+  kLogsCannotWrite,    // the path, a colon and the system's reason follow
+  kLogsNoneRead,
+  kLogsIncomplete,  // follows "Logs saved into " and the path; %1 the box's log
+  kLogButtonTip,
+  kDemoNoTerminal,
+  kPortsLookedAt,  // the ports follow
+  kNoPortFound,
+  kDemoHowTo,
+  kDemoUnplugged,
+  kPermissionHint,  // %1 the port
+  kDemoTitleMark,
+  kCount,  // not a text: how many there are
 };
 
 constexpr int kAddedTextCount = static_cast<int>(AddedText::kCount);

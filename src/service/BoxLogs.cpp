@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "config/ConfigValueChecks.h"
+#include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"
@@ -158,25 +160,27 @@ BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
   return save;
 }
 
-std::string BoxLogSaveText(const BoxLogSave& save) {
+std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex) {
   const std::string path = save.path.string();
   if (!save.logs[0].localOpened) {
-    return "Logs not saved: " + path + " cannot be written";
+    return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kLogsCannotOpen), "%1", path);
   }
   if (const std::string error = save.WriteError(); !error.empty()) {
-    return kLogsNotWrittenText + path + ": " + error;
+    return GetAddedText(languageIndex, AddedText::kLogsCannotWrite) + path + ": " + error;
   }
   if (!save.Saved()) {
-    return "No logs saved: neither log file could be read from the box";
+    return GetAddedText(languageIndex, AddedText::kLogsNoneRead);
   }
   if (const char* broken = save.BrokenLog()) {
-    return kLogsSavedText + path + ", but the file is incomplete: the copy of " +
-           std::string(broken) + " broke off";
+    return kLogsSavedText + path +
+           ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kLogsIncomplete), "%1",
+                              broken);
   }
   return kLogsSavedText + path;
 }
 
 void SaveBoxLogs(CXmit& link, StatusStrip& strip, Notices& notices, TransferHost& host,
-                 const std::string& logFolder, const LocalTimeSource& now) {
-  notices.MessageBox(BoxLogSaveText(CopyBoxLogs(link, strip, host, logFolder, now)), "");
+                 const std::string& logFolder, int languageIndex, const LocalTimeSource& now) {
+  notices.MessageBox(BoxLogSaveText(CopyBoxLogs(link, strip, host, logFolder, now), languageIndex),
+                     "");
 }

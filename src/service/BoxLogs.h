@@ -65,16 +65,15 @@ struct BoxLogSave {
 BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
                        const std::filesystem::path& folder, const LocalTimeSource& now);
 
-// The texts of a copy's outcome; each is followed by the path, and the not-written one by a
-// colon and the reason.
+// Where the logs went, followed by the path; the same in every language.
 constexpr const char* kLogsSavedText = "Logs saved into ";
-constexpr const char* kLogsNotWrittenText = "Logs not saved: cannot write ";
 
-// What the user is told once a copy is over: where the logs went, that the file is
-// incomplete, or why nothing was saved.
-std::string BoxLogSaveText(const BoxLogSave& save);
+// What the user is told once a copy is over, in languageIndex: where the logs went, that the
+// file is incomplete, or why nothing was saved.
+std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex);
 
 // The strip's log button: copies the logs into logFolder and says how it went in a
-// message box.
+// message box, in languageIndex.
 void SaveBoxLogs(CXmit& link, StatusStrip& strip, Notices& notices, TransferHost& host,
-                 const std::string& logFolder, const LocalTimeSource& now = PcLocalTime);
+                 const std::string& logFolder, int languageIndex,
+                 const LocalTimeSource& now = PcLocalTime);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "lang/AddedTexts.h"
 #include "service/BoxLogs.h"
 #include "service/CPicture.h"
 #include "service/DialogUnits.h"
@@ -48,7 +49,6 @@ CInfo::CInfo(wxWindow* parent, Pause pause) : m_pause(std::move(pause)) {
   const wxRect button = DialogRect(this, 491, 6, 25, 23);
   m_logButton =
       new wxBitmapButton(this, kIdLogButton, wxBitmap(), button.GetPosition(), button.GetSize());
-  m_logButton->SetToolTip("Save the box's logs");
   const wxRect icon = DialogRect(this, 493, 8, 20, 20);
   m_programIcon = new CPicture(this, kIdProgramIcon, icon.GetPosition(), icon.GetSize());
   m_programIcon->Hide();
@@ -143,18 +143,22 @@ void CInfo::HandleTimer(int id) {
 }
 
 void CInfo::SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std::string logFolder,
-                         LocalTimeSource now) {
+                         int languageIndex, LocalTimeSource now) {
   m_pLink = &link;
   m_pNotices = &notices;
   m_pTransferHost = &host;
   m_strLogFolder = std::move(logFolder);
+  m_logLanguage = languageIndex;
+  m_logButton->SetToolTip(
+      wxString::FromUTF8(GetAddedText(languageIndex, AddedText::kLogButtonTip)));
   m_logTime = std::move(now);
 }
 
 // The bar stays full while the user reads where the logs went; after that nothing moves.
 void CInfo::OnLogButton(wxCommandEvent&) {
   if (m_pLink) {
-    SaveBoxLogs(*m_pLink, *this, *m_pNotices, *m_pTransferHost, m_strLogFolder, m_logTime);
+    SaveBoxLogs(*m_pLink, *this, *m_pNotices, *m_pTransferHost, m_strLogFolder, m_logLanguage,
+                m_logTime);
     SetProgress(0, 0);
   }
 }

@@ -51,9 +51,10 @@ class CInfo : public wxPanel, public StatusStrip {
 
   void EnableLogButton(bool enabled);
   // What the log button copies the box's logs over, who keeps the window alive meanwhile,
-  // and where to: the file is named after the time now gives.
+  // where to and in which language it tells how it went: the file is named after the time
+  // now gives.
   void SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std::string logFolder,
-                    LocalTimeSource now = PcLocalTime);
+                    int languageIndex, LocalTimeSource now = PcLocalTime);
   // What a tick of strip timer id does: a lamp goes dark, or the status text is cleared.
   void HandleTimer(int id);
   const wxTimer& Timer(TimerId id) const { return m_timers.at(id); }
@@ -86,5 +87,6 @@ class CInfo : public wxPanel, public StatusStrip {
   Notices* m_pNotices = nullptr;
   TransferHost* m_pTransferHost = nullptr;
   std::string m_strLogFolder;
+  int m_logLanguage = 0;
   LocalTimeSource m_logTime;
 };

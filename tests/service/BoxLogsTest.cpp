@@ -106,7 +106,7 @@ TEST_F(BoxLogsTest, OlderLogComesFirstInOneFile) {
                                "A0 01 2F 6C 6F 67 46 69 6C 65 00", "A0 03 09 00", "A0 02"}));
   EXPECT_TRUE(save.Saved());
   EXPECT_EQ(save.BrokenLog(), nullptr);
-  EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string());
+  EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string());
   EXPECT_EQ(m_host.calls, "B.EB.E");
 }
 
@@ -120,7 +120,7 @@ TEST_F(BoxLogsTest, BoxWithoutOlderLogGivesOnlyTheNewOne) {
   // A file the box would not open is not closed either.
   EXPECT_EQ(Requests(), (Lines{"A0 01 2F 6C 6F 67 46 69 6C 65 2E 30 00",
                                "A0 01 2F 6C 6F 67 46 69 6C 65 00", "A0 03 05 00", "A0 02"}));
-  EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string());
+  EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string());
 }
 
 TEST_F(BoxLogsTest, LongLogIsReadInChunksOf2048WithProgress) {
@@ -169,7 +169,7 @@ TEST_F(BoxLogsTest, NoLogOnTheBoxSavesNothingAndLeavesNoFile) {
   const BoxLogSave save = Copy();
   EXPECT_FALSE(save.Saved());
   EXPECT_FALSE(std::filesystem::exists(save.path));
-  EXPECT_EQ(BoxLogSaveText(save), "No logs saved: neither log file could be read from the box");
+  EXPECT_EQ(BoxLogSaveText(save, 0), "No logs saved: neither log file could be read from the box");
   EXPECT_TRUE(Messages().empty());
 
   std::ofstream(save.path, std::ios::binary) << "earlier\n";
@@ -194,7 +194,8 @@ TEST_F(BoxLogsTest, UnwritableFolderAsksTheBoxNothing) {
       CopyBoxLogs(m_link, m_strip, m_host, m_folder.Path() / "missing", [] { return kSaturday; });
   EXPECT_TRUE(Requests().empty());
   EXPECT_FALSE(save.Saved());
-  EXPECT_EQ(BoxLogSaveText(save), "Logs not saved: " + save.path.string() + " cannot be written");
+  EXPECT_EQ(BoxLogSaveText(save, 0),
+            "Logs not saved: " + save.path.string() + " cannot be written");
 }
 
 // The box stops answering after the first chunk: what came stays, the close is still sent,
@@ -215,9 +216,9 @@ TEST_F(BoxLogsTest, TransferThatBreaksOffKeepsItsChunksAndSaysIncomplete) {
   EXPECT_EQ(requests[4], "A0 02");
   EXPECT_TRUE(m_link.m_bLinkFailed);
   EXPECT_STREQ(save.BrokenLog(), "/logFile.0");
-  EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string() +
-                                      ", but the file is incomplete: the copy of /logFile.0 "
-                                      "broke off");
+  EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string() +
+                                         ", but the file is incomplete: the copy of /logFile.0 "
+                                         "broke off");
 }
 
 // A log the box answers it does not have is no fault; a step the box leaves unanswered or
@@ -250,12 +251,12 @@ TEST_F(BoxLogsTest, BoxThatStopsOrRefusesAStepIsNotALogItDoesNotHave) {
     EXPECT_TRUE(save.Saved());
     if (c.broken) {
       EXPECT_STREQ(save.BrokenLog(), c.broken);
-      EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string() +
-                                          ", but the file is incomplete: the copy of " + c.broken +
-                                          " broke off");
+      EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string() +
+                                             ", but the file is incomplete: the copy of " +
+                                             c.broken + " broke off");
     } else {
       EXPECT_EQ(save.BrokenLog(), nullptr);
-      EXPECT_EQ(BoxLogSaveText(save), "Logs saved into " + save.path.string());
+      EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string());
     }
     std::filesystem::remove(save.path);
   }
@@ -289,7 +290,7 @@ TEST_F(BoxLogsTest, LogButtonTellsTheUserWhereTheLogsWent) {
   Connect();
   RecordingNotices notices;
   std::filesystem::create_directories(Logs());
-  SaveBoxLogs(m_link, m_strip, notices, m_host, Logs().string(), [] { return kSaturday; });
+  SaveBoxLogs(m_link, m_strip, notices, m_host, Logs().string(), 0, [] { return kSaturday; });
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text,
             "Logs saved into " + (Logs() / "LOG_20240203_090507.txt").string());

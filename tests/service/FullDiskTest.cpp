@@ -41,7 +41,7 @@ class FullDiskTest : public testing::Test, protected BoxOnLine {
   void ExpectLogsNotSaved(const BoxLogSave& save) {
     EXPECT_FALSE(save.Saved());
     EXPECT_EQ(save.WriteError(), kNoSpace);
-    EXPECT_EQ(BoxLogSaveText(save),
+    EXPECT_EQ(BoxLogSaveText(save, 0),
               "Logs not saved: cannot write " + save.path.string() + ": " + kNoSpace);
     // The copy stops at the chunk the disk refused; the box file is still closed, and the
     // second log is not asked for.

@@ -39,7 +39,7 @@ class LogButtonTest : public testing::Test {
     frame = new wxFrame(nullptr, wxID_ANY, "strip");
     strip = new CInfo(frame);
     strip->LoadStripPictures(true, DrawProgramIcon(32));
-    strip->SetLogSaving(link, notices, host, folder.Path().string(),
+    strip->SetLogSaving(link, notices, host, folder.Path().string(), 0,
                         [] { return BoxClock{2024, 2, 3, 9, 5, 7}; });
     strip->EnableLogButton(true);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ constexpr uint8_t kModel = 134;
 
 struct AddedTextCase {
   const char* prefLine;
-  const char* unreadable;   // a LOAD of a file that is no model's record
-  const char* logoMissing;  // a loaded record naming a logo the logos folder does not hold
+  const char* unreadable;      // a LOAD of a file that is no model's record
+  const char* logoMissing;     // a loaded record naming a logo the logos folder does not hold
+  const char* logsCannotOpen;  // the log button with no log folder; %1 the log file
+  const char* waitingHelp;     // the demo's box unplugged, its port refused for permission
+  const char* title;           // of the demo waiting for its box
 };
 
 class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
@@ -33,11 +37,15 @@ class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
   // The window goes before the link it has given its strip to.
   ~WindowAddedTextsTest() override { m_window.reset(); }
 
-  // A manufacturer's window, connected to the box.
-  void OpenConnected() {
+  void LoadStartup() {
     m_folder.WriteFile("pref.txt", std::string(GetParam().prefLine) + "\r\n");
     m_folder.WriteFile("firmware/manufacturer.txt", "");
     m_program.startup = LoadStartupValues(m_folder.Path().string(), std::nullopt);
+    m_program.startup.LogFolder = (m_folder.Path() / "no-such-folder").string();
+  }
+  // A manufacturer's window, connected to the box.
+  void OpenConnected() {
+    LoadStartup();
     SimOptions options;
     options.modelCode = kModel;
     ASSERT_TRUE(m_box.Start(options));
@@ -53,6 +61,12 @@ class WindowAddedTextsTest : public testing::TestWithParam<AddedTextCase> {
     m_window->Page().SetFileChooser([path](const CSetting::FileChoice&) { return path; });
     wxCommandEvent click(wxEVT_BUTTON, kLoadButton);
     m_window->Page().FindWindow(kLoadButton)->ProcessWindowEvent(click);
+  }
+  void ClickLogButton() {
+    wxWindow* button = m_window->Strip().FindWindow(CInfo::kIdLogButton);
+    wxCommandEvent click(wxEVT_BUTTON, CInfo::kIdLogButton);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
   }
   void TickPage() {
     wxTimerEvent tick(m_window->Page().PageTimer());
@@ -87,12 +101,77 @@ TEST_P(WindowAddedTextsTest, MissingLogoOfALoadedFileIsSaidInTheStartupLanguage)
   EXPECT_EQ(StripText(), GetParam().logoMissing);
 }
 
+TEST_P(WindowAddedTextsTest, LogsThatCannotBeWrittenAreSaidInTheStartupLanguage) {
+  OpenConnected();
+  ClickLogButton();
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  const std::string text = m_notices.boxes[0].text;
+  const std::string folder = m_program.startup.LogFolder + "/";
+  const std::string expected = GetParam().logsCannotOpen;
+  const size_t mark = expected.find("%1");
+  ASSERT_NE(mark, std::string::npos);
+  // The file is named after the time of the click, which the test does not choose.
+  EXPECT_EQ(text.substr(0, mark + folder.size()), expected.substr(0, mark) + folder) << text;
+  EXPECT_TRUE(text.size() > expected.size() &&
+              text.compare(text.size() - (expected.size() - mark - 2), std::string::npos, expected,
+                           mark + 2) == 0)
+      << text;
+}
+
+TEST_P(WindowAddedTextsTest, DemoWaitingForItsBoxSpeaksTheStartupLanguage) {
+  LoadStartup();
+  m_program.demo = true;
+  m_program.ports.list = [] { return std::vector<std::string>{"/dev/pts/9"}; };
+  m_program.ports.open = [](const std::string&) {
+    PortOpenResult refused;
+    refused.error = PortOpenError::Permission;
+    refused.systemError = EACCES;
+    return refused;
+  };
+  m_window = std::make_unique<CLumoxIfaceDlg>(nullptr, m_program, m_notices);
+  m_window->Show();
+  m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer);
+  const auto* help =
+      static_cast<wxStaticText*>(m_window->FindWindow(CLumoxIfaceDlg::kIdWaitingHelp));
+  wxString shown = help->GetLabelText();
+  shown.Replace("\n", " ");  // the window's own wrapping
+  EXPECT_EQ(shown.utf8_string(), GetParam().waitingHelp);
+  EXPECT_EQ(m_window->GetTitle().utf8_string(), GetParam().title);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowAddedTextsTest,
-    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found"},
-                    AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable"},
-                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden"},
-                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo"}),
+    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Logo file not found",
+                                  "Logs not saved: %1 cannot be written",
+                                  "Looking for the box on: /dev/pts/9 No permission to open "
+                                  "/dev/pts/9: add your user to the dialout group, then log in "
+                                  "again. The demo's simulated box is unplugged: send this "
+                                  "program SIGUSR2 to plug it back in.",
+                                  "Velmora 5.1 by the Velmora team (demo)"},
+                    AddedTextCase{"FR", "Fichier config. illisible", "Fichier logo introuvable",
+                                  "Journaux non enregistrés : impossible d'écrire %1",
+                                  "Recherche du boîtier sur : /dev/pts/9 Pas le droit d'ouvrir "
+                                  "/dev/pts/9 : ajoutez votre utilisateur au groupe dialout, "
+                                  "puis reconnectez-vous. Le boîtier simulé de la démo est "
+                                  "débranché : envoyez SIGUSR2 à ce programme pour le "
+                                  "rebrancher.",
+                                  "Velmora 5.1 by the Velmora team (démo)"},
+                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Logodatei nicht gefunden",
+                                  "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden",
+                                  "Suche nach dem Gerät an: /dev/pts/9 Keine Berechtigung, "
+                                  "/dev/pts/9 zu öffnen: fügen Sie Ihren Benutzer der Gruppe "
+                                  "dialout hinzu und melden Sie sich neu an. Das simulierte "
+                                  "Gerät der Demo ist getrennt: senden Sie diesem Programm "
+                                  "SIGUSR2, um es wieder anzuschließen.",
+                                  "Velmora 5.1 by the Velmora team (Demo)"},
+                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Nie znaleziono pliku logo",
+                                  "Dzienniki nie zapisane: nie można zapisać %1",
+                                  "Szukanie urządzenia na: /dev/pts/9 Brak uprawnień do otwarcia "
+                                  "/dev/pts/9: dodaj swojego użytkownika do grupy dialout, a "
+                                  "następnie zaloguj się ponownie. Symulowane urządzenie demo "
+                                  "jest odłączone: wyślij temu programowi SIGUSR2, aby je "
+                                  "ponownie podłączyć.",
+                                  "Velmora 5.1 by the Velmora team (demo)"}),
     [](const testing::TestParamInfo<AddedTextCase>& info) { return info.param.prefLine; });
 
 }  // namespace
