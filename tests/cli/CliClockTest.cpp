@@ -54,6 +54,7 @@ TEST_F(CliClockTest, ImpossibleMomentsAreRefusedWithTheReasonAndNothingIsSent) {
       {"2024-02-30 07:05:30", "there is no day 30 in 2024-02 (1 to 29)"},
       {"2023-02-29 12:00:00", "there is no day 29 in 2023-02 (1 to 28)"},
       {"1900-02-29 12:00:00", "there is no day 29 in 1900-02 (1 to 28)"},
+      {"2200-02-29 12:00:00", "there is no day 29 in 2200-02 (1 to 28)"},
       {"2024-04-31 12:00:00", "there is no day 31 in 2024-04 (1 to 30)"},
       {"2024-06-31 12:00:00", "there is no day 31 in 2024-06 (1 to 30)"},
       {"2024-09-31 12:00:00", "there is no day 31 in 2024-09 (1 to 30)"},
