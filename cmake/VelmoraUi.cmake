@@ -19,6 +19,11 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/service/StripArt.cpp
   ${CMAKE_SOURCE_DIR}/src/service/WxNotices.cpp
 )
+if(WIN32)
+  target_sources(velmora_ui PRIVATE ${CMAKE_SOURCE_DIR}/src/app/Win32DemoPlugSignals.cpp)
+else()
+  target_sources(velmora_ui PRIVATE ${CMAKE_SOURCE_DIR}/src/app/PosixDemoPlugSignals.cpp)
+endif()
 target_link_libraries(velmora_ui PUBLIC velmora_core velmora_sim wx_toolkit)
 
 add_executable(velmora ${CMAKE_SOURCE_DIR}/src/app/VelmoraMain.cpp)

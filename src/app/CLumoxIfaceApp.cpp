@@ -1,14 +1,12 @@
 #include "app/CLumoxIfaceApp.h"
 
-#include <wx/msgdlg.h>
-
 #include <memory>
+#include <optional>
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/DemoBox.h"
 #include "app/StartupValues.h"
 #include "app/WindowPicture.h"
-#include "lang/AddedTexts.h"
 #include "platform/DesktopFolder.h"
 #include "platform/PortList.h"
 #include "service/WxNotices.h"
@@ -16,15 +14,9 @@
 int CLumoxIfaceApp::OnRun() {
   auto program = std::make_unique<ProgramWide>();
   program->startup = LoadStartupValues(m_startFolder, DesktopFolder());
-  DemoBox demoBox;
+  std::optional<DemoBox> demoBox;
   if (m_options.demo) {
-    if (!demoBox.Start(m_options.demoModel)) {
-      wxMessageBox(wxString::FromUTF8(
-                       GetAddedText(program->startup.LanguageIndex, AddedText::kDemoNoTerminal)),
-                   "Velmora", wxOK);
-      return 1;
-    }
-    program->ports.list = [path = demoBox.Path()] { return std::vector<std::string>{path}; };
+    program->ports = demoBox.emplace(m_options.demoModel).Ports();
     program->demo = true;
   } else {
     program->ports.list = [ports = m_options.ports] { return CandidatePorts(ports); };

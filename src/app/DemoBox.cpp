@@ -1,40 +1,38 @@
 #include "app/DemoBox.h"
 
-#include <signal.h>
+#include <memory>
+
+#include "app/DemoPlugSignals.h"
+#include "sim/InProcessPort.h"
 
 namespace {
 
-BoxModel* g_demoBox = nullptr;
+// The name the waiting help shows for the demo's port.
+constexpr const char* kDemoPortName = "demo";
 
-// The plug flag is a lock-free atomic, so setting it from a signal handler is safe.
-void OnUnplug(int) {
-  g_demoBox->SetUnplugged(true);
-}
-void OnReplug(int) {
-  g_demoBox->SetUnplugged(false);
+SimOptions DemoOptions(uint8_t modelCode) {
+  SimOptions options;
+  options.modelCode = modelCode;
+  return options;
 }
 
 }  // namespace
 
-bool DemoBox::Start(uint8_t modelCode) {
-  SimOptions options;
-  options.modelCode = modelCode;
-  if (!m_box.Start(options)) {
-    return false;
-  }
-  m_bRunning = true;
-  g_demoBox = &m_box.Box();
-  signal(SIGUSR1, OnUnplug);
-  signal(SIGUSR2, OnReplug);
-  return true;
+DemoBox::DemoBox(uint8_t modelCode) : m_box(DemoOptions(modelCode)) {
+  RouteDemoPlugSignals(&m_box);
 }
 
 DemoBox::~DemoBox() {
-  if (!m_bRunning) {
-    return;
-  }
-  signal(SIGUSR1, SIG_DFL);
-  signal(SIGUSR2, SIG_DFL);
-  g_demoBox = nullptr;
-  m_box.Stop();
+  RouteDemoPlugSignals(nullptr);
+}
+
+PortSource DemoBox::Ports() {
+  PortSource ports;
+  ports.list = [] { return std::vector<std::string>{kDemoPortName}; };
+  ports.open = [this](const std::string&) {
+    PortOpenResult opened;
+    opened.port = std::make_unique<InProcessPort>(m_box);
+    return opened;
+  };
+  return ports;
 }

@@ -1,24 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "sim/BackgroundBox.h"
+#include "link/Identify.h"
+#include "sim/BoxModel.h"
 
-// The simulated box of the demo mode, on a pseudo-terminal inside the program. While it runs,
+// The simulated box of the demo mode, inside the program on a line of its own. On Linux,
 // SIGUSR1 unplugs it and SIGUSR2 plugs it back in, as with the separate simulator program.
 class DemoBox {
  public:
-  DemoBox() = default;
+  explicit DemoBox(uint8_t modelCode);
   ~DemoBox();
   DemoBox(const DemoBox&) = delete;
   DemoBox& operator=(const DemoBox&) = delete;
 
-  // False when no pseudo-terminal could be made.
-  bool Start(uint8_t modelCode);
-  const std::string& Path() const { return m_box.Path(); }
+  // The demo's one port, opened onto this box; valid while the box lives.
+  PortSource Ports();
 
  private:
-  BackgroundBox m_box;
-  bool m_bRunning = false;
+  BoxModel m_box;
 };

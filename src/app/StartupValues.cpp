@@ -1,11 +1,11 @@
 #include "app/StartupValues.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
+#include "platform/UserDataFolder.h"
 #include "platform/Utf8Path.h"
 
 namespace {
@@ -48,19 +48,6 @@ std::string WithoutTrailingSeparator(std::string folder) {
     folder.pop_back();
   }
   return folder;
-}
-
-// The user's data folder of the XDG rules; empty when neither variable gives one.
-std::filesystem::path UserDataFolder(const std::map<std::string, std::string>& env) {
-  const auto xdg = env.find("XDG_DATA_HOME");
-  if (xdg != env.end() && PathFromUtf8(xdg->second).is_absolute()) {
-    return PathFromUtf8(xdg->second);
-  }
-  const auto home = env.find("HOME");
-  if (home == env.end() || home->second.empty()) {
-    return {};
-  }
-  return PathFromUtf8(home->second) / ".local" / "share";
 }
 
 bool MakeDataFolder(const std::filesystem::path& folder, std::string& error) {
@@ -107,10 +94,11 @@ StartupValues LoadStartupValues(const std::string& startFolder,
   return values;
 }
 
-bool ChooseStartFolder(const std::optional<std::string>& folderOption,
-                       const std::string& currentFolder,
-                       const std::map<std::string, std::string>& env, std::string& folder,
-                       std::string& error) {
+namespace {
+
+bool ChooseStartFolderWithData(const std::optional<std::string>& folderOption,
+                               const std::string& currentFolder, const UserDataFolder& data,
+                               std::string& folder, std::string& error) {
   std::error_code ec;
   if (folderOption) {
     // Not made when missing: a mistyped name would leave a stray empty folder behind.
@@ -125,27 +113,30 @@ bool ChooseStartFolder(const std::optional<std::string>& folderOption,
     folder = currentFolder;
     return true;
   }
-  const std::filesystem::path data = UserDataFolder(env);
-  if (data.empty()) {
-    error =
-        "no folder for the firmware, logos and configurations: HOME is not set (give one "
-        "with --folder DIR)";
+  if (data.path.empty()) {
+    error = "no folder for the firmware, logos and configurations: " + data.missing +
+            " (give one with --folder DIR)";
     return false;
   }
-  if (!MakeDataFolder(data / "velmora", error)) {
+  if (!MakeDataFolder(data.path, error)) {
     return false;
   }
-  folder = PathToUtf8(data / "velmora");
+  folder = PathToUtf8(data.path);
   return true;
+}
+
+}  // namespace
+
+bool ChooseStartFolder(const std::optional<std::string>& folderOption,
+                       const std::string& currentFolder,
+                       const std::map<std::string, std::string>& env, std::string& folder,
+                       std::string& error) {
+  return ChooseStartFolderWithData(folderOption, currentFolder, XdgUserDataFolder(env), folder,
+                                   error);
 }
 
 bool ChooseStartFolder(const std::optional<std::string>& folderOption, std::string& folder,
                        std::string& error) {
-  std::map<std::string, std::string> env;
-  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
-    if (const char* value = std::getenv(name)) {
-      env[name] = value;
-    }
-  }
-  return ChooseStartFolder(folderOption, CurrentStartFolder(), env, folder, error);
+  return ChooseStartFolderWithData(folderOption, CurrentStartFolder(), SystemUserDataFolder(),
+                                   folder, error);
 }

@@ -28,14 +28,15 @@ int LanguageFromPrefLine(const std::string& firstLine);
 
 // Where the program keeps its folders: the --folder value when given (it must exist); else the
 // current folder when it holds a firmware folder, as a portable copy does; else
-// $XDG_DATA_HOME/velmora (XDG_DATA_HOME taken only when absolute, default ~/.local/share),
-// with its firmware, logos and config folders made when missing. env holds XDG_DATA_HOME and
-// HOME. False with a reason in error when the folder is missing or cannot be made.
+// the user's data folder by the XDG rule on env (XDG_DATA_HOME and HOME), with its firmware,
+// logos and config folders made when missing. False with a reason in error when the folder is
+// missing or cannot be made.
 bool ChooseStartFolder(const std::optional<std::string>& folderOption,
                        const std::string& currentFolder,
                        const std::map<std::string, std::string>& env, std::string& folder,
                        std::string& error);
 
-// The same rule on the process's current folder and environment.
+// The same rule on the process's current folder, with the system's own user data folder:
+// XDG's on Linux, %LOCALAPPDATA%\Velmora on Windows.
 bool ChooseStartFolder(const std::optional<std::string>& folderOption, std::string& folder,
                        std::string& error);

@@ -31,7 +31,6 @@ enum class AddedText {
   kLogsNoneRead,
   kLogsIncomplete,  // follows "Logs saved into " and the path; %1 the box's log
   kLogButtonTip,
-  kDemoNoTerminal,
   kPortsLookedAt,  // the ports follow
   kNoPortFound,
   kDemoHowTo,

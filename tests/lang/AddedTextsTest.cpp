@@ -95,8 +95,6 @@ const AddedCase kAddedCases[] = {
     {kSpanish, AddedText::kLogsIncomplete,
      ", pero el fichero está incompleto: la copia de %1 se interrumpió"},
     {kPolish, AddedText::kLogButtonTip, "Zapisz dzienniki urządzenia"},
-    {0, AddedText::kDemoNoTerminal, "The simulated box could not get a pseudo-terminal."},
-    {kSpanish, AddedText::kDemoNoTerminal, "El equipo simulado no pudo obtener un pseudoterminal."},
     {0, AddedText::kPortsLookedAt, "Looking for the box on: "},
     {kItalian, AddedText::kNoPortFound,
      "Nessuna porta seriale USB trovata: collegare l'unità con il suo cavo USB e accenderla."},

@@ -7,16 +7,13 @@
 
 namespace {
 
-bool Connects(const DemoBox& box, BoxIdentity& identity) {
+bool Connects(DemoBox& box, BoxIdentity& identity) {
   CXmit link;
-  PortSource ports;
-  ports.list = [path = box.Path()] { return std::vector<std::string>{path}; };
-  return OpenLink(link, identity, ports);
+  return OpenLink(link, identity, box.Ports());
 }
 
 TEST(DemoBoxTest, AnswersAsTheChosenModel) {
-  DemoBox box;
-  ASSERT_TRUE(box.Start(121));
+  DemoBox box(121);
   BoxIdentity identity;
   ASSERT_TRUE(Connects(box, identity));
   EXPECT_EQ(identity.ModelCode, 121);
@@ -24,8 +21,7 @@ TEST(DemoBoxTest, AnswersAsTheChosenModel) {
 
 // A user of the demo pulls the box's plug with SIGUSR1 and puts it back with SIGUSR2.
 TEST(DemoBoxTest, SignalsUnplugAndReplugTheBox) {
-  DemoBox box;
-  ASSERT_TRUE(box.Start(142));
+  DemoBox box(142);
   BoxIdentity identity;
   raise(SIGUSR1);
   EXPECT_FALSE(Connects(box, identity));
