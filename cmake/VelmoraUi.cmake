@@ -28,3 +28,14 @@ target_link_libraries(velmora_ui PUBLIC velmora_core velmora_sim wx_toolkit)
 
 add_executable(velmora ${CMAKE_SOURCE_DIR}/src/app/VelmoraMain.cpp)
 target_link_libraries(velmora PRIVATE velmora_ui)
+
+# On Windows the program carries its icon, manifest and version; the icon file is drawn by a
+# tool of the build machine.
+if(WIN32)
+  velmora_windows_resources(TARGET velmora NAME Configurator
+    DESCRIPTION "Velmora, the configurator of the encoder-modulator boxes"
+    ICON_TOOL velmora-icon-file)
+else()
+  add_executable(velmora-icon-file ${CMAKE_SOURCE_DIR}/src/app/IconFileMain.cpp)
+  target_link_libraries(velmora-icon-file PRIVATE velmora_ui)
+endif()

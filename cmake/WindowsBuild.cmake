@@ -1,8 +1,14 @@
-# What the Windows cross build needs beyond the toolchain file: the window-free programs only,
-# and the header-only libraries and GoogleTest taken from the build machine's sources.
+# What the Windows cross build needs beyond the toolchain file: wxWidgets built for mingw-w64
+# (scripts/build-wx-windows.sh), the header-only libraries and GoogleTest taken from the build
+# machine's sources, and the window programs' resources.
 if(VELMORA_BUILD_UI)
-  message(FATAL_ERROR "The window programs need wxWidgets built for Windows, which Debian does "
-                      "not package for mingw-w64: configure with -DVELMORA_BUILD_UI=OFF")
+  if(NOT wxWidgets_CONFIG_EXECUTABLE)
+    message(FATAL_ERROR "The window programs need wxWidgets built for Windows, which Debian does "
+                        "not package for mingw-w64: run scripts/build-wx-windows.sh and configure "
+                        "with -DwxWidgets_CONFIG_EXECUTABLE=<the folder it prints>/bin/wx-config, "
+                        "or with -DVELMORA_BUILD_UI=OFF")
+  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
 endif()
 
 # The headers of nlohmann-json and CLI11 serve any compiler, but the packages' own targets name

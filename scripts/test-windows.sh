@@ -1,22 +1,28 @@
 #!/bin/sh
-# The Windows build: installs what is missing, cross-builds the window-free programs and tests
-# with mingw-w64 into build-win/, runs every test program under wine, then runs
-# velmora-cli.exe end to end against the Linux simulated box through a COM port of a
-# throwaway wine prefix. The box's transcript of that run must equal the one of the same run
-# by the Linux velmora-cli, byte for byte, and bad ports must end the same way on both.
+# The Windows build: installs what is missing, builds wxWidgets for mingw-w64 once (cached
+# outside the clone, scripts/build-wx-windows.sh), cross-builds the programs and tests with
+# mingw-w64 into build-win/, runs every test program under wine, then runs velmora-cli.exe end
+# to end against the Linux simulated box through a COM port of a throwaway wine prefix. The
+# box's transcript of that run must equal the one of the same run by the Linux velmora-cli,
+# byte for byte, and bad ports must end the same way on both. Last, the configurator's window
+# runs under wine on a virtual display (scripts/test-windows-velmora.sh).
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 xdotool
+wx=$(./scripts/build-wx-windows.sh)
 
-# The Linux side: the simulated box, the reference velmora-cli and the port holder.
+# The Linux side: the simulated box, the reference velmora-cli, the port holder and the tool
+# that draws the window program's icon file.
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 fi
-cmake --build build -j"$(nproc)" --target velmora-boxsim velmora-cli velmora-hold-port
+cmake --build build -j"$(nproc)" --target velmora-boxsim velmora-cli velmora-hold-port \
+  velmora-icon-file
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_BUILD_UI=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_BUILD_UI=ON \
+  -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" -DVELMORA_HOST_TOOLS="$root/build/bin"
 cmake --build build-win -j"$(nproc)"
 
 # A prefix of its own, without the .NET and HTML engines wine would offer to download; wine
@@ -134,6 +140,21 @@ tr -d '\r' <"$work/wine.out" | sed "s|COM9|PORT|g; /^clock /d" >"$work/wine.txt"
 sed "s|/dev/pts/[0-9]*|PORT|g; /^clock /d" "$work/linux.out" >"$work/linux.txt"
 diff "$work/linux.txt" "$work/wine.txt" || fail "velmora-cli.exe printed other texts"
 
+echo "== the start folder on Windows"
+# Started in a folder without firmware\ and with no HOME, the program makes and uses
+# %LOCALAPPDATA%\Velmora with its three folders.
+mkdir "$work/plain"
+first=$(cd "$work/plain" && env -u HOME wine "$root/build-win/bin/velmora-cli.exe" firmware list |
+  head -n 1 | tr -d '\r')
+case "$first" in
+  'C:\users\'*'\AppData\Local\Velmora\firmware'*) echo "looked in: $first" ;;
+  *) fail "the firmware folder of a plain start is '$first'" ;;
+esac
+for sub in firmware logos config; do
+  ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Velmora/"$sub" >/dev/null ||
+    fail "no $sub folder made in the local application data folder"
+done
+
 echo "== bad ports"
 # Runs identify on a port; prints the exit code and the message with the port's name replaced.
 bad_port() {
@@ -159,4 +180,6 @@ release
 kill "$box_pid"
 [ "$linux_busy" = "$wine_busy" ] || fail "busy port: '$linux_busy' vs '$wine_busy'"
 echo "busy: $wine_busy"
+
+. ./scripts/test-windows-velmora.sh
 echo "test-windows: all passed"
