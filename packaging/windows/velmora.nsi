@@ -76,8 +76,8 @@ Section "Programs" SectionPrograms
 !endif
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
-  ; Started from the Start menu, a program works in %LOCALAPPDATA%\Velmora, not in Program Files.
-  SetOutPath "$PROFILE"
+  ; The links start the programs in their own folder, which holds no firmware\ folder, so they
+  ; work in %LOCALAPPDATA%\Velmora.
   CreateShortCut "$SMPROGRAMS\${LINK_VELMORA}.lnk" "$INSTDIR\velmora.exe" "" "$INSTDIR\velmora.exe" 0
   CreateShortCut "$SMPROGRAMS\${LINK_DEMO}.lnk" "$INSTDIR\velmora.exe" "--demo" "$INSTDIR\velmora.exe" 0
   CreateShortCut "$SMPROGRAMS\${LINK_NORVANE}.lnk" "$INSTDIR\norvane.exe" "" "$INSTDIR\norvane.exe" 0
