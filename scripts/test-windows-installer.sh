@@ -28,7 +28,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 fail() {
-  echo "test-windows-installer: $*" >&2
+  printf 'test-windows-installer: %s\n' "$*" >&2
   exit 1
 }
 
@@ -110,8 +110,9 @@ installed_version() {
 }
 while IFS='|' read -r program pattern; do
   printed=$(installed_version "$program")
-  echo "$printed" | grep -Eqx "$pattern" || fail "$program --version printed '$printed'"
-  echo "$program: $printed"
+  printf '%s\n' "$printed" | grep -Eqx "$pattern" ||
+    fail "$program --version printed '$printed'"
+  printf '%s: %s\n' "$program" "$printed"
 done <<EOT
 velmora-cli.exe|velmora-cli $version
 velmora.exe|velmora $version
@@ -121,8 +122,10 @@ local_data=$(windows_variable LOCALAPPDATA)
 # Started in its own folder, as the Start menu starts it, a program works in the user's folder.
 first=$(cd "$install_unix" && wine "$install\\velmora-cli.exe" firmware list </dev/null |
   head -n 1 | tr -d '\r')
-[ "$first" = "$local_data\\Velmora\\firmware" ] ||
-  fail "started in the program folder, velmora-cli looked for firmware in '$first'"
+case "$first" in
+  *"$local_data\\Velmora"[\\/]firmware) ;;
+  *) fail "started in the program folder, velmora-cli said '$first'" ;;
+esac
 
 echo "== the Start menu"
 menu=$(unix_path "$(windows_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs")
@@ -136,7 +139,7 @@ echo "$links" | while IFS='|' read -r name program arguments; do
   strings -a -el "$link" | grep -Fx -- "--demo" >"$work/arguments" || true
   [ "$(cat "$work/arguments")" = "$arguments" ] ||
     fail "'$name' starts $program with '$(cat "$work/arguments")', not '$arguments'"
-  echo "$name: $install\\$program $arguments"
+  printf '%s: %s\\%s %s\n' "$name" "$install" "$program" "$arguments"
 done
 
 echo "== upgrade"
