@@ -9,7 +9,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 xdotool
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 xdotool nsis
 wx=$(./scripts/build-wx-windows.sh)
 
 # The Linux side: the simulated box, the reference velmora-cli, the port holder and the tool
@@ -182,4 +182,5 @@ kill "$box_pid"
 echo "busy: $wine_busy"
 
 . ./scripts/test-windows-velmora.sh
+./scripts/test-windows-installer.sh
 echo "test-windows: all passed"
