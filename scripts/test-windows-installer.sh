@@ -5,6 +5,8 @@
 # test-windows.sh leaves it).
 # - scripts/package-windows.sh refuses a build with a program missing, naming it, and makes
 #   no setup program;
+# - the setup program opens on the license text, under a title naming the version (its page is
+#   kept as build-win/velmora-setup-license.png);
 # - a silent install puts the programs under Program Files, where they run and print their
 #   version; the Start-menu entries of all users point at them; the uninstall key describes
 #   the install;
@@ -20,8 +22,10 @@ export WINEPREFIX="$build_win/wineprefix-installer" WINEDEBUG=-all WINEDLLOVERRI
 export LC_ALL=C.UTF-8
 unset DISPLAY
 work=$(mktemp -d)
+display_server=""
 cleanup() {
   wineserver -k 2>/dev/null || true
+  [ -z "$display_server" ] || kill "$display_server" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,7 +54,7 @@ for missing in velmora.exe velmora-cli.exe norvane.exe; do
   rm -rf "$work/partial" "$work/partial-out"
 done
 
-echo "== silent install"
+echo "== the setup program"
 setup=$(./scripts/package-windows.sh "$build_win" "$work/setup")
 version=$(basename "$setup" .exe)
 version=${version#velmora-setup-}
@@ -63,6 +67,35 @@ unshare --user --map-root-user wineserver --persistent </dev/null >/dev/null 2>&
   fail "cannot start wineserver in a user namespace"
 wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 
+echo "== the setup program's first page"
+texts_tool="$build_win/bin/velmora-window-texts.exe"
+[ -f "$texts_tool" ] || fail "$texts_tool is missing"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+display_server=$!
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+wine "$setup" </dev/null >"$work/setup.log" 2>&1 &
+setup_pid=$!
+tries=0
+until wine "$texts_tool" "Velmora $version Setup" </dev/null 2>/dev/null | tr -d '\r' >"$work/texts" &&
+  grep -q ' License: unspecified ' "$work/texts"; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 120 ] || { cat "$work/texts"; fail "the setup program never showed its license"; }
+  sleep 0.5
+done
+grep -Fq "The Velmora team has not yet published license terms" "$work/texts" ||
+  fail "the license page does not show the license's text"
+grep -Fq "Please review the license terms before installing Velmora $version." "$work/texts" ||
+  fail "the license page does not name the version"
+ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i "$DISPLAY" -frames:v 1 \
+  "$build_win/velmora-setup-license.png"
+kill "$setup_pid"
+wait "$setup_pid" 2>/dev/null || true
+kill "$display_server"
+display_server=""
+unset DISPLAY
+
+echo "== silent install"
 wine "$setup" /S </dev/null || fail "the silent install ended with $?"
 
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
