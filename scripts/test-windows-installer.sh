@@ -20,7 +20,6 @@ root=$(pwd)
 build_win=$(realpath "${1:-build-win}")
 export WINEPREFIX="$build_win/wineprefix-installer" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
-unset DISPLAY
 work=$(mktemp -d)
 display_server=""
 cleanup() {
@@ -61,6 +60,13 @@ version=${version#velmora-setup-}
 programs="velmora.exe velmora-cli.exe norvane.exe"
 [ -f "$build_win/bin/velmora-boxsim.exe" ] && programs="$programs velmora-boxsim.exe"
 
+texts_tool="$build_win/bin/velmora-window-texts.exe"
+[ -f "$texts_tool" ] || fail "$texts_tool is missing"
+# A display from the start: wine's desktop, made by wineboot, draws on it or on nothing.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+display_server=$!
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 unshare --user --map-root-user wineserver --persistent </dev/null >/dev/null 2>&1 ||
@@ -68,12 +74,6 @@ unshare --user --map-root-user wineserver --persistent </dev/null >/dev/null 2>&
 wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 
 echo "== the setup program's first page"
-texts_tool="$build_win/bin/velmora-window-texts.exe"
-[ -f "$texts_tool" ] || fail "$texts_tool is missing"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
 wine "$setup" </dev/null >"$work/setup.log" 2>&1 &
 setup_pid=$!
 tries=0
@@ -81,6 +81,12 @@ until wine "$texts_tool" "Velmora $version Setup" </dev/null 2>/dev/null | tr -d
   grep -q ' License: unspecified ' "$work/texts"; do
   tries=$((tries + 1))
   [ "$tries" -lt 120 ] || { cat "$work/texts"; fail "the setup program never showed its license"; }
+  kill -0 "$setup_pid" 2>/dev/null || {
+    code=0
+    wait "$setup_pid" || code=$?
+    cat "$work/setup.log"
+    fail "the setup program ended with $code before showing its license"
+  }
   sleep 0.5
 done
 grep -Fq "The Velmora team has not yet published license terms" "$work/texts" ||
@@ -91,9 +97,6 @@ ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i "$DISPLAY" -frames:
   "$build_win/velmora-setup-license.png"
 kill "$setup_pid"
 wait "$setup_pid" 2>/dev/null || true
-kill "$display_server"
-display_server=""
-unset DISPLAY
 
 echo "== silent install"
 wine "$setup" /S </dev/null || fail "the silent install ended with $?"
