@@ -9,3 +9,11 @@ std::string BuildScriptText(const ScriptInputs& inputs) {
          ":vbv-bufsize=166 -vcodec libx264 -acodec mp2 -f mpegts -muxrate " + rate + "K -y " +
          QuoteForShell(inputs.destination) + " 2> " + QuoteForShell(inputs.logPath) + "\nexit\n";
 }
+
+std::string ScriptRefusal(const ScriptInputs&) {
+  return {};
+}
+
+const char* ScriptExtension() {
+  return ".sh";
+}

@@ -1,0 +1,42 @@
+#include <cstdlib>
+
+#include "converter/PathSyntax.h"
+#include "converter/ScriptStart.h"
+#include "converter/WorkFolder.h"
+
+namespace {
+
+// The interpreter, as COMSPEC names it; the system's own where COMSPEC is not set.
+std::string CommandInterpreter() {
+  const char* comspec = std::getenv("COMSPEC");
+  return comspec != nullptr && *comspec != '\0' ? comspec : "C:\\Windows\\System32\\cmd.exe";
+}
+
+// The script is named by its plain file name from within its work folder: the folder's name
+// never passes through a command line of cmd, where no quoting keeps every name intact.
+// /d skips the interpreter's AutoRun commands; /v:off makes ! plain text whatever the
+// registry says.
+std::vector<std::string> StartCommand(const std::string& interpreter, const std::string& name) {
+  return {interpreter, "/d",    "/v:off",    "/c", "start",  "",   "/MIN",
+          "/HIGH",     "/WAIT", interpreter, "/d", "/v:off", "/c", name};
+}
+
+std::string FileNamePart(const std::string& path) {
+  size_t start = path.size();
+  while (start > 0 && !IsPathSeparator(path[start - 1])) {
+    --start;
+  }
+  return path.substr(start);
+}
+
+}  // namespace
+
+std::optional<ChildProcess> StartScript(const std::string& scriptPath) {
+  return ChildProcess::Start(StartCommand(CommandInterpreter(), FileNamePart(scriptPath)),
+                             ChildProcess::Priority::Inherited, FolderPart(scriptPath));
+}
+
+std::string ScriptStartFailure() {
+  return "Conversion failed: the command interpreter " + CommandInterpreter() +
+         " could not be started.";
+}
