@@ -136,6 +136,30 @@ TEST(Win32ScriptTextTest, RefusalNamesThePathAndWhyTheScriptCannotCarryIt) {
                 std::to_string(ScriptReadCodePage()) + ").");
 }
 
+TEST(Win32WorkFolderTest, JobGoesToTheDestinationsFolderElseBesideTheSource) {
+  struct Case {
+    const char* source;
+    const char* destination;
+    const char* workFolder;
+    const char* placedDestination;
+  };
+  const Case cases[] = {
+      {"C:\\In\\x.avi", "D:\\Out\\a.ts", "D:\\Out", "D:\\Out\\a.ts"},
+      {"C:\\In\\x.avi", "a.ts", "C:\\In", "C:\\In\\a.ts"},
+      {"C:\\In\\x.avi", "D:/Out/a.ts", "D:/Out", "D:/Out/a.ts"},
+      {"C:\\In\\x.avi", "D:\\a.ts", "D:\\", "D:\\a.ts"},
+      {"C:\\x.avi", "a.ts", "C:\\", "C:\\a.ts"},
+      {"\\\\server\\share\\x.avi", "a.ts", "\\\\server\\share", "\\\\server\\share\\a.ts"},
+      {"x.avi", "a.ts", "E:\\Start", "E:\\Start\\a.ts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " -> " + c.destination);
+    const JobPlace place = ResolveJobPlace(c.source, c.destination, "E:\\Start");
+    EXPECT_EQ(place.workFolder, c.workFolder);
+    EXPECT_EQ(place.destination, c.placedDestination);
+  }
+}
+
 // A fresh folder of this test's own under the temporary folder.
 class Win32ConversionStartTest : public testing::Test {
  protected:
