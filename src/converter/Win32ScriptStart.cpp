@@ -1,15 +1,27 @@
+#include <windows.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "converter/PathSyntax.h"
 #include "converter/ScriptStart.h"
 #include "converter/WorkFolder.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
-// The interpreter, as COMSPEC names it; the system's own where COMSPEC is not set.
+// The interpreter, as COMSPEC names it; else the one in the system folder, never one that a
+// search of the current folder would find first.
 std::string CommandInterpreter() {
-  const char* comspec = std::getenv("COMSPEC");
-  return comspec != nullptr && *comspec != '\0' ? comspec : "C:\\Windows\\System32\\cmd.exe";
+  const wchar_t* comspec = _wgetenv(L"COMSPEC");
+  if (comspec != nullptr && *comspec != L'\0') {
+    return PathToUtf8(comspec);
+  }
+  wchar_t system[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  const std::filesystem::path folder =
+      length > 0 && length < MAX_PATH ? std::filesystem::path(system) : "C:\\Windows\\System32";
+  return PathToUtf8(folder / "cmd.exe");
 }
 
 // The script is named by its plain file name from within its work folder: the folder's name

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "converter/ScriptLines.h"
 #include "converter/ScriptText.h"
 #include "converter/ShellQuote.h"
 #include "converter/Win32ScriptCodePage.h"
@@ -15,16 +16,12 @@ std::string Absolute(const std::string& path) {
   return error ? path : PathToUtf8(absolute);
 }
 
-// ffmpeg reports its failure through its exit status; a bare "exit" would end the console
-// with status 0 whatever ffmpeg said.
+// A bare "exit" would end the console with status 0 whatever ffmpeg said.
 std::string ScriptTextOf(const ScriptInputs& inputs) {
-  const std::string rate = std::to_string(inputs.bitRate);
-  return QuoteForShell(Absolute(inputs.ffmpegPath)) + " -i " +
-         QuoteForShell(Absolute(inputs.source)) + " -x264opts bitrate=" + rate +
-         ":vbv-maxrate=" + rate +
-         ":vbv-bufsize=166 -vcodec libx264 -acodec mp2 -f mpegts -muxrate " + rate + "K -y " +
-         QuoteForShell(Absolute(inputs.destination)) + " 2> " +
-         QuoteForShell(Absolute(inputs.logPath)) + "\nexit %ERRORLEVEL%\n";
+  return ScriptLines(
+      ScriptInputs{Absolute(inputs.ffmpegPath), Absolute(inputs.source), inputs.bitRate,
+                   Absolute(inputs.destination), Absolute(inputs.logPath)},
+      "exit %ERRORLEVEL%");
 }
 
 std::string CodePageReason() {
