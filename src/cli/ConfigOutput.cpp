@@ -3,6 +3,7 @@
 #include <iostream>
 #include <regex>
 
+#include "cli/CliOutput.h"
 #include "config/ConfigFields.h"
 
 namespace {
@@ -40,8 +41,8 @@ std::string ConfigToText(const DeviceConfig& config, uint8_t modelCode) {
 
 void PrintConfig(const DeviceConfig& config, uint8_t modelCode, bool json) {
   if (json) {
-    std::cout << ConfigToJson(config, modelCode).dump(2) << std::endl;
+    Out() << ConfigToJson(config, modelCode).dump(2) << std::endl;
   } else {
-    std::cout << ConfigToText(config, modelCode) << std::flush;
+    Out() << ConfigToText(config, modelCode) << std::flush;
   }
 }

@@ -6,9 +6,12 @@
 #include "service/TransferContext.h"
 
 // Where a backup taken at a given local time goes: StartFolder/config/backup/
-// <model name>_<YYYYMMDD>_<HHMMSS> with the model's configuration file extension.
+// <model name>_<YYYYMMDD>_<HHMMSS> with the model's configuration file extension. A box tag,
+// given when several boxes are upgraded at once, follows the model name: boxes of one model
+// backed up in the same second would otherwise share one file.
 std::string ConfigBackupPath(const std::string& startFolder, const std::string& modelName,
-                             uint8_t modelCode, const std::tm& localTime);
+                             uint8_t modelCode, const std::tm& localTime,
+                             const std::string& boxTag = "");
 
 // Keeps the box's configuration before an image overwrites anything: the first call reads
 // the record and saves it as SAVE would, and says in the strip where it went or why it could
