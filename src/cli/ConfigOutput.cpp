@@ -6,16 +6,12 @@
 #include "cli/CliOutput.h"
 #include "config/ConfigFields.h"
 
-namespace {
-
-nlohmann::json FieldValue(const ConfigFieldValue& field) {
+nlohmann::json ConfigFieldJson(const ConfigFieldValue& field) {
   if (field.kind == ConfigFieldKind::kNumber) {
     return std::stoll(field.value);
   }
   return field.value;
 }
-
-}  // namespace
 
 nlohmann::json ConfigToJson(const DeviceConfig& config, uint8_t modelCode) {
   static const std::regex kIndexed(R"((\w+)\[(\d+)\]\.(\w+))");
@@ -23,9 +19,9 @@ nlohmann::json ConfigToJson(const DeviceConfig& config, uint8_t modelCode) {
   for (const auto& field : ListConfigFields(config, modelCode)) {
     std::smatch m;
     if (std::regex_match(field.name, m, kIndexed)) {
-      out[m[1].str()][std::stoul(m[2].str())][m[3].str()] = FieldValue(field);
+      out[m[1].str()][std::stoul(m[2].str())][m[3].str()] = ConfigFieldJson(field);
     } else {
-      out[field.name] = FieldValue(field);
+      out[field.name] = ConfigFieldJson(field);
     }
   }
   return out;

@@ -9,6 +9,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigCommands.h"
+#include "cli/ConfigDiffCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/ImageCommands.h"
 #include "cli/PlayerCommands.h"
@@ -26,6 +27,8 @@ struct Commands {
   bool all = false;
   bool json = false;
   std::string file;
+  std::string otherFile;
+  std::optional<int> diffModel;
   int model = 0;
   std::vector<std::string> assignments;
   std::string when;
@@ -193,6 +196,17 @@ struct Commands {
     decode->callback([this] {
       if (!RefusedWithAll("config decode")) {
         result = RunConfigDecode(file, model, json);
+      }
+    });
+    auto* diff = config->add_subcommand("diff", "compare two configurations field by field");
+    diff->add_option("a", file, "configuration file, or 'box' for the connected box's")->required();
+    diff->add_option("b", otherFile, "configuration file, or 'box'")->required();
+    diff->add_option("--model", diffModel, "model code of the layout (default: A's model)")
+        ->check(CLI::Range(0, 255));
+    diff->add_flag("--json", json, "print JSON: a list of {field, a, b}");
+    diff->callback([this] {
+      if (!RefusedWithAll("config diff")) {
+        result = RunConfigDiff(context, file, otherFile, diffModel, json);
       }
     });
     auto* set = config->add_subcommand("set", "change fields, write, read back");
