@@ -98,6 +98,7 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
   Out() << "before: " << Versions(context.identity, notices) << std::endl;
   const std::string folder = firmwareFolder.empty() ? startFolder + "/firmware" : firmwareFolder;
   UpgradeRun run(noBackup ? BackupPolicy::Skipped : BackupPolicy::Required);
+  run.SetBoxTag(context.boxTag);
   if (force) {
     run.RequestReload();
   }
@@ -114,8 +115,7 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
                              startFolder,
                              ModelName(model, notices),
                              HardwareFamilyName(model),
-                             context.connectedPort,
-                             context.boxTag};
+                             context.connectedPort};
     const UpgradeResult result = UpgradeFirmware(transfer, run);
     const int failure = RoundFailure(result);
     if (failure != kExitDone) {

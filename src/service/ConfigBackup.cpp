@@ -58,7 +58,7 @@ void ConfigBackup::SaveOnce() {
   std::tm local{};
   localtime_r(&now, &local);
   const std::string path = ConfigBackupPath(m_context.startFolder, m_context.modelName,
-                                            m_context.box.ModelCode, local, m_context.backupTag);
+                                            m_context.box.ModelCode, local, m_strBoxTag);
   const int language = m_context.languageIndex;
   const std::string problem = WriteBackup(m_context.link, path, language);
   if (!problem.empty()) {

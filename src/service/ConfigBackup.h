@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "service/TransferContext.h"
 
@@ -19,13 +20,16 @@ std::string ConfigBackupPath(const std::string& startFolder, const std::string& 
 // firmware must stay upgradable even when its configuration cannot be read.
 class ConfigBackup {
  public:
-  explicit ConfigBackup(TransferContext& context) : m_context(context) {}
+  // boxTag: see ConfigBackupPath.
+  explicit ConfigBackup(TransferContext& context, std::string boxTag = "")
+      : m_context(context), m_strBoxTag(std::move(boxTag)) {}
   void SaveOnce();
   // The file written; empty until a backup succeeded.
   const std::string& Path() const { return m_path; }
 
  private:
   TransferContext& m_context;
+  std::string m_strBoxTag;
   bool m_bTried = false;
   std::string m_path;
 };

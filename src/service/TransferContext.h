@@ -22,5 +22,4 @@ struct TransferContext {
   std::string modelName;       // family name of the firmware files, and of backups
   std::string hardwareFamily;  // family name of the hardware image files
   std::string port;            // the port the box answered on
-  std::string backupTag;       // names the box in its backup's name when several are served
 };
