@@ -29,6 +29,8 @@ start_boxes() {
   pids=""
   k=0
   while [ "$k" -lt "$1" ]; do
+    # A file of the run before must not be read as this box's.
+    rm -f "$work/box$k"
     "$bin/velmora-boxsim" --model 134 --fw 12 --restart-ms 500 --baud 115200 \
       > "$work/box$k" 2>&1 &
     pids="$pids $!"
