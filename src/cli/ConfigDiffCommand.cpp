@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
 #include "config/ConfigDiff.h"
@@ -35,7 +36,7 @@ int ReadSide(CliContext& context, Side& side) {
       return kExitNoBox;
     }
     if (!ReadConfigRecord(context.link, side.bytes)) {
-      return Refuse(side.name, "the box did not give a readable configuration");
+      return Refuse(side.name, kUnreadableConfigText);
     }
     return kExitDone;
   }

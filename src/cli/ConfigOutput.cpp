@@ -1,6 +1,5 @@
 #include "cli/ConfigOutput.h"
 
-#include <iostream>
 #include <regex>
 
 #include "cli/CliOutput.h"

@@ -1,6 +1,5 @@
 #include "cli/IdentifyCommand.h"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/ModelTables.h"

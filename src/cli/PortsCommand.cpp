@@ -1,7 +1,5 @@
 #include "cli/PortsCommand.h"
 
-#include <iostream>
-
 #include "cli/CliOutput.h"
 #include "platform/PortList.h"
 

@@ -1,7 +1,6 @@
 #include "cli/ScheduleCommands.h"
 
 #include <functional>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 

@@ -1,6 +1,5 @@
 // velmora-cli: the configurator's operations from a shell, for scripts and for service work.
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/StartupValues.h"
 #include "app/WindowTitle.h"
