@@ -25,7 +25,13 @@ options="--host=$host --build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE) --with-m
 --disable-html --disable-webrequest --disable-sound --disable-svg --disable-precomp-headers"
 key=$(printf '%s\n%s\n%s\n' "$version" "$options" "$($host-g++-posix -dumpfullversion)" |
   sha256sum | cut -c1-12)
-prefix="${XDG_CACHE_HOME:-$HOME/.cache}/velmora/wx-${version%%+*}-mingw-$key"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
+prefix="$cache/wx-${version%%+*}-mingw-$key"
+# One build at a time: a second caller (the tests, while scripts/test.sh builds the toolkit in
+# the background) waits for the first and then finds the toolkit complete.
+mkdir -p "$cache"
+exec 8>"$cache/wx-build.lock"
+flock 8
 if [ -f "$prefix/complete" ]; then
   echo "$prefix"
   exit 0

@@ -13,12 +13,12 @@ root=$(pwd)
 wx=$(./scripts/build-wx-windows.sh)
 
 # The Linux side: the simulated box, the reference velmora-cli, the port holder and the tool
-# that draws the window program's icon file.
+# that draw the window programs' icon files.
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 fi
 cmake --build build -j"$(nproc)" --target velmora-boxsim velmora-cli velmora-hold-port \
-  velmora-icon-file
+  velmora-icon-file norvane-icon-file
 
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_BUILD_UI=ON \

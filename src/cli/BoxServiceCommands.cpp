@@ -3,14 +3,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/StartupValues.h"
+#include "cli/CliOutput.h"
 #include "cli/TerminalStrip.h"
 #include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "platform/DesktopFolder.h"
+#include "platform/Utf8Path.h"
 #include "service/BoxLogs.h"
 #include "service/TransferHost.h"
 
@@ -66,17 +67,21 @@ int RunLogsSaveCommand(CliContext& context, const std::string& folder, bool json
   if (!context.Connect()) {
     return kExitNoBox;
   }
-  TerminalStrip strip(std::cerr, isatty(STDERR_FILENO) == 1);
-  const BoxLogSave save = CopyBoxLogs(context.link, strip, NoTransferHost(), target, PcLocalTime);
-  strip.Finish();
+  // Boxes served at once save in a folder each: their logs would share a name otherwise.
+  target = context.BoxPathIn(target);
+  std::filesystem::create_directories(PathFromUtf8(target), error);
+  TerminalStrip terminal(Err(), isatty(STDERR_FILENO) == 1);
+  const BoxLogSave save = CopyBoxLogs(context.link, context.ProgressStrip(terminal),
+                                      NoTransferHost(), target, PcLocalTime);
+  terminal.Finish();
   if (!save.Saved()) {
     PrintError(BoxLogSaveText(save, kCommandLineLanguage));
     return kExitFailed;
   }
   if (json) {
-    std::cout << SaveJson(save).dump(2) << std::endl;
+    Out() << SaveJson(save).dump(2) << std::endl;
   } else {
-    std::cout << save.path.string() << std::endl;
+    Out() << save.path.string() << std::endl;
   }
   if (save.BrokenLog()) {
     PrintError(BoxLogSaveText(save, kCommandLineLanguage));

@@ -2,15 +2,21 @@
 
 #include <iostream>
 
+#include "app/ModelTables.h"
+#include "cli/CliOutput.h"
 #include "platform/PortList.h"
+#include "platform/Utf8Path.h"
 
 void PrintError(const std::string& text) {
-  std::cerr << "velmora-cli: " << text << std::endl;
+  Err() << "velmora-cli: " << text << std::endl;
 }
 
 bool CliContext::Connect(bool quiet) {
   if (trace) {
-    link.SetTrace([](std::string_view line) { std::cerr << line << '\n'; });
+    // One insertion a line: boxes served at once trace on the same stream.
+    link.SetTrace([label = traceLabel](std::string_view line) {
+      std::cerr << (label + std::string(line) + '\n');
+    });
   }
   const std::vector<std::string> candidates = CandidatePorts(ports);
   PortSource source{[&] { return candidates; }};
@@ -30,6 +36,22 @@ bool CliContext::Connect(bool quiet) {
   }
   PrintError(text);
   return false;
+}
+
+std::string CliContext::BoxFileStem() const {
+  StderrNotices notices;
+  std::string name = ModelName(identity.ModelCode, notices);
+  if (name.empty()) {
+    name = "model" + std::to_string(identity.ModelCode);
+  }
+  for (char& c : name) {
+    c = c == ' ' || c == '/' ? '_' : c;
+  }
+  return boxTag + "_" + name;
+}
+
+std::string CliContext::BoxPathIn(const std::string& folder) const {
+  return boxTag.empty() ? folder : PathToUtf8(PathFromUtf8(folder) / PathFromUtf8(BoxFileStem()));
 }
 
 void StderrNotices::MessageBox(const std::string& text, const std::string& caption) {

@@ -8,6 +8,7 @@
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "service/Notices.h"
+#include "service/StatusStrip.h"
 
 // Exit codes of velmora-cli.
 constexpr int kExitDone = 0;
@@ -23,10 +24,25 @@ struct CliContext {
   CXmit link;
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on
+  // Set when the command runs for one box of many: the box's line of progress, and the label
+  // its trace lines carry.
+  StatusStrip* boxProgress = nullptr;
+  std::string traceLabel;
+  // Names the box in the files it gets (configuration, logs, backup) when several are served.
+  std::string boxTag;
 
   // Finds and identifies the box; on failure prints one line on stderr (unless quiet) and
   // returns false.
   bool Connect(bool quiet = false);
+  // "<box tag>_<model name>": what the box's files are named by when several boxes are served.
+  std::string BoxFileStem() const;
+  // Where a box's files go when several boxes are served: folder itself when only one box
+  // is, else the box's own file or folder inside it.
+  std::string BoxPathIn(const std::string& folder) const;
+  // The strip a transfer reports to: the box's line when one is set, else own.
+  StatusStrip& ProgressStrip(StatusStrip& own) const {
+    return boxProgress != nullptr ? *boxProgress : own;
+  }
 };
 
 // One line "velmora-cli: <text>" on stderr.

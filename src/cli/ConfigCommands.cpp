@@ -1,10 +1,11 @@
 #include "cli/ConfigCommands.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
 #include "cli/BoxConfigEdit.h"
+#include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigFileCheck.h"
@@ -87,7 +88,12 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
     PrintConfig(config, context.identity.ModelCode, json);
     return kExitDone;
   }
-  const std::string path = CompleteConfigFileName(outputFile, context.identity.ModelCode);
+  if (!context.boxTag.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(PathFromUtf8(outputFile), ignored);
+  }
+  const std::string path =
+      CompleteConfigFileName(context.BoxPathIn(outputFile), context.identity.ModelCode);
   // No load takes a longer file back, so saving it would only make a file that looks good.
   if (record.size() > kMaxConfigFileBytes) {
     PrintError("the box's configuration holds " + std::to_string(record.size()) +
@@ -99,7 +105,7 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
     PrintError("cannot write " + path + ": " + reason + "; nothing was saved");
     return kExitFailed;
   }
-  std::cout << path << std::endl;
+  Out() << path << std::endl;
   return kExitDone;
 }
 

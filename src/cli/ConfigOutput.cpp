@@ -1,20 +1,16 @@
 #include "cli/ConfigOutput.h"
 
-#include <iostream>
 #include <regex>
 
+#include "cli/CliOutput.h"
 #include "config/ConfigFields.h"
 
-namespace {
-
-nlohmann::json FieldValue(const ConfigFieldValue& field) {
+nlohmann::json ConfigFieldJson(const ConfigFieldValue& field) {
   if (field.kind == ConfigFieldKind::kNumber) {
     return std::stoll(field.value);
   }
   return field.value;
 }
-
-}  // namespace
 
 nlohmann::json ConfigToJson(const DeviceConfig& config, uint8_t modelCode) {
   static const std::regex kIndexed(R"((\w+)\[(\d+)\]\.(\w+))");
@@ -22,9 +18,9 @@ nlohmann::json ConfigToJson(const DeviceConfig& config, uint8_t modelCode) {
   for (const auto& field : ListConfigFields(config, modelCode)) {
     std::smatch m;
     if (std::regex_match(field.name, m, kIndexed)) {
-      out[m[1].str()][std::stoul(m[2].str())][m[3].str()] = FieldValue(field);
+      out[m[1].str()][std::stoul(m[2].str())][m[3].str()] = ConfigFieldJson(field);
     } else {
-      out[field.name] = FieldValue(field);
+      out[field.name] = ConfigFieldJson(field);
     }
   }
   return out;
@@ -40,8 +36,8 @@ std::string ConfigToText(const DeviceConfig& config, uint8_t modelCode) {
 
 void PrintConfig(const DeviceConfig& config, uint8_t modelCode, bool json) {
   if (json) {
-    std::cout << ConfigToJson(config, modelCode).dump(2) << std::endl;
+    Out() << ConfigToJson(config, modelCode).dump(2) << std::endl;
   } else {
-    std::cout << ConfigToText(config, modelCode) << std::flush;
+    Out() << ConfigToText(config, modelCode) << std::flush;
   }
 }

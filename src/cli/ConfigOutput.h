@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/ConfigFields.h"
 #include "config/DeviceConfig.h"
+
+// One field's value: a number as a number, a text or the MAC as a string.
+nlohmann::json ConfigFieldJson(const ConfigFieldValue& field);
 
 // Every field the model carries, by its DeviceConfig name: "Programs" and "Schedule" as
 // arrays, numbers as numbers, texts and the MAC as strings.

@@ -1,9 +1,9 @@
 #include "cli/IdentifyCommand.h"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/ModelTables.h"
+#include "cli/CliOutput.h"
 
 int RunIdentifyCommand(CliContext& context, bool json) {
   if (!context.Connect()) {
@@ -18,12 +18,12 @@ int RunIdentifyCommand(CliContext& context, bool json) {
                           {"name", name},
                           {"firmware", id.FirmwareVersion},
                           {"hardware", id.HardwareVersion}};
-    std::cout << out.dump(2) << std::endl;
+    Out() << out.dump(2) << std::endl;
   } else {
-    std::cout << "port     " << context.connectedPort << "\n"
-              << "model    " << int{id.ModelCode} << " " << name << "\n"
-              << "firmware " << int{id.FirmwareVersion} << "\n"
-              << "hardware " << int{id.HardwareVersion} << std::endl;
+    Out() << "port     " << context.connectedPort << "\n"
+          << "model    " << int{id.ModelCode} << " " << name << "\n"
+          << "firmware " << int{id.FirmwareVersion} << "\n"
+          << "hardware " << int{id.HardwareVersion} << std::endl;
   }
   return kExitDone;
 }

@@ -4,15 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <iostream>
 #include <thread>
 
 #include "app/ModelTables.h"
 #include "app/StartupValues.h"
+#include "cli/CliOutput.h"
 #include "cli/TerminalStrip.h"
 #include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
-#include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"
 #include "service/LogoUpload.h"
 
@@ -38,7 +37,7 @@ bool WaitForBox(CliContext& context, StderrNotices& notices) {
   const uint8_t model = context.identity.ModelCode;
   const std::string port = context.connectedPort;
   context.ports = {port};
-  std::cout << "waiting for the box to restart..." << std::endl;
+  Out() << "waiting for the box to restart..." << std::endl;
   for (int attempt = 0; attempt < kComeBackAttempts; ++attempt) {
     std::this_thread::sleep_for(kAttemptPeriod);
     if (!context.Connect(true)) {
@@ -92,14 +91,16 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
     return kExitNoBox;
   }
   StderrNotices notices;
-  TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
+  TerminalStrip terminal(Out(), isatty(STDOUT_FILENO) != 0);
+  StatusStrip& strip = context.ProgressStrip(terminal);
   context.link.SetStatusStrip(&strip);
-  std::cout << "before: " << Versions(context.identity, notices) << std::endl;
-  if (force) {
-    RequestFirmwareReload();
-  }
+  Out() << "before: " << Versions(context.identity, notices) << std::endl;
   const std::string folder = firmwareFolder.empty() ? startFolder + "/firmware" : firmwareFolder;
   UpgradeRun run(noBackup ? BackupPolicy::Skipped : BackupPolicy::Required);
+  run.SetBoxTag(context.boxTag);
+  if (force) {
+    run.RequestReload();
+  }
   bool wrote = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     const uint8_t model = context.identity.ModelCode;
@@ -128,9 +129,9 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
     }
   }
   if (!wrote) {
-    std::cout << "nothing newer in " << folder << std::endl;
+    Out() << "nothing newer in " << folder << std::endl;
   }
-  std::cout << "after: " << Versions(context.identity, notices) << std::endl;
+  Out() << "after: " << Versions(context.identity, notices) << std::endl;
   return kExitDone;
 }
 
@@ -156,7 +157,8 @@ int RunLogoUploadCommand(CliContext& context, const std::string& file) {
     return kExitUsage;
   }
   StderrNotices notices;
-  TerminalStrip strip(std::cout, isatty(STDOUT_FILENO) != 0);
+  TerminalStrip terminal(Out(), isatty(STDOUT_FILENO) != 0);
+  StatusStrip& strip = context.ProgressStrip(terminal);
   const LogoStep step{context.link, model, folder,           name,
                       notices,      strip, NoTransferHost(), kCommandLineLanguage};
   const LogoResult result = UploadLogo(step);
@@ -168,6 +170,6 @@ int RunLogoUploadCommand(CliContext& context, const std::string& file) {
     PrintError("the box did not take the logo: " + result.failedStep + " failed");
     return kExitFailed;
   }
-  std::cout << "logo written to the box" << std::endl;
+  Out() << "logo written to the box" << std::endl;
   return kExitDone;
 }

@@ -1,11 +1,11 @@
 #include "cli/ScheduleCommands.h"
 
 #include <functional>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "cli/BoxConfigEdit.h"
+#include "cli/CliOutput.h"
 #include "config/ModelRules.h"
 #include "service/ScheduleEditor.h"
 
@@ -31,21 +31,21 @@ void PrintSchedule(const DeviceConfig& config, bool json) {
                       {"Action", cells[6]},
                       {"FileName", cells[7]}});
     }
-    std::cout << rows.dump(2) << std::endl;
+    Out() << rows.dump(2) << std::endl;
     return;
   }
   if (count == 0) {
-    std::cout << "no schedule entries" << std::endl;
+    Out() << "no schedule entries" << std::endl;
   }
   for (size_t k = 0; k < count; ++k) {
     const auto cells = ScheduleCells(config.Schedule[k], kEnglish);
-    std::cout << k + 1;
+    Out() << k + 1;
     for (size_t column = 1; column < cells.size(); ++column) {
-      std::cout << "  " << cells[column];
+      Out() << "  " << cells[column];
     }
-    std::cout << "\n";
+    Out() << "\n";
   }
-  std::cout << std::flush;
+  Out() << std::flush;
 }
 
 // "2024-05-01 20:00" into a date and a minute; false, with a line on stderr, when the

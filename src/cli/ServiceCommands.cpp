@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/BoxStatusQuery.h"
+#include "cli/CliOutput.h"
 #include "cli/TypedClock.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
@@ -79,17 +79,17 @@ int RunStatusCommand(CliContext& context, bool json) {
     for (int k = 0; k < programs; ++k) {
       out["Programs"].push_back(ProgramJson(status.Programs[k]));
     }
-    std::cout << out.dump(2) << std::endl;
+    Out() << out.dump(2) << std::endl;
     return kExitDone;
   }
   static const char* const kUsb[] = {"idle", "recording", "playing"};
   for (int k = 0; k < programs; ++k) {
-    std::cout << "program " << char('A' + k) << "  " << InputText(status.Programs[k]) << "\n";
+    Out() << "program " << char('A' + k) << "  " << InputText(status.Programs[k]) << "\n";
   }
   const uint8_t usb = status.Programs[0].UsbState;
-  std::cout << "usb        " << (usb <= 2 ? kUsb[usb] : "unknown") << "\n"
-            << "auto       " << AutoModeText(status.AutoMode) << "\n"
-            << FileListText(status) << "clock      " << ClockText(status) << std::endl;
+  Out() << "usb        " << (usb <= 2 ? kUsb[usb] : "unknown") << "\n"
+        << "auto       " << AutoModeText(status.AutoMode) << "\n"
+        << FileListText(status) << "clock      " << ClockText(status) << std::endl;
   return kExitDone;
 }
 
@@ -113,7 +113,7 @@ int RunClockSetCommand(CliContext& context, const std::string& when) {
 int RunFirmwareListCommand(const std::string& folder) {
   const auto names = ListFilesWithExtension(PathFromUtf8(folder), ".bin");
   if (names.empty()) {
-    std::cout << "no image files in " << folder << std::endl;
+    Out() << "no image files in " << folder << std::endl;
     return kExitDone;
   }
   for (const auto& fileName : names) {
@@ -123,8 +123,8 @@ int RunFirmwareListCommand(const std::string& folder) {
     for (char& c : expected) {
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    std::cout << fileName << "  family " << name.family << "  release " << name.release
-              << "  digest " << (digest == expected ? "ok" : "MISMATCH") << std::endl;
+    Out() << fileName << "  family " << name.family << "  release " << name.release << "  digest "
+          << (digest == expected ? "ok" : "MISMATCH") << std::endl;
   }
   return kExitDone;
 }

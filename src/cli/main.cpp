@@ -1,12 +1,14 @@
 // velmora-cli: the configurator's operations from a shell, for scripts and for service work.
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/StartupValues.h"
 #include "app/WindowTitle.h"
+#include "cli/AllBoxes.h"
 #include "cli/BoxServiceCommands.h"
 #include "cli/CliContext.h"
+#include "cli/CliOutput.h"
 #include "cli/ConfigCommands.h"
+#include "cli/ConfigDiffCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/ImageCommands.h"
 #include "cli/PlayerCommands.h"
@@ -21,8 +23,11 @@ namespace {
 struct Commands {
   CliContext context;
   int result = kExitDone;
+  bool all = false;
   bool json = false;
   std::string file;
+  std::string otherFile;
+  std::optional<int> diffModel;
   int model = 0;
   std::vector<std::string> assignments;
   std::string when;
@@ -33,26 +38,51 @@ struct Commands {
   TypedScheduleEntry entry;
   std::vector<int> rows;
 
+  // A box command runs on the one box found, or with --all on every box at once.
+  void OnBoxes(const BoxCommand& command) {
+    result = all ? RunOnAllBoxes(context, json, command) : command(context);
+  }
+
+  // Commands that ask no box, or one box for a comparison, have nothing to run on each box.
+  bool RefusedWithAll(const std::string& name) {
+    if (all) {
+      PrintError("--all runs a command on every box; '" + name + "' does not ask the boxes");
+      result = kExitUsage;
+    }
+    return all;
+  }
+
   void Add(CLI::App& app) {
+    app.add_flag("--all", all, "run the command on every box found (or on each --port) at once");
+    app.add_flag("--json", json, "print JSON (with --all: one object per box)");
     app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
-      result = RunPortsCommand(context);
+      if (!RefusedWithAll("ports")) {
+        result = RunPortsCommand(context);
+      }
     });
     auto* identify = app.add_subcommand("identify", "find the box and print its versions");
     identify->add_flag("--json", json, "print JSON");
-    identify->callback([this] { result = RunIdentifyCommand(context, json); });
+    identify->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunIdentifyCommand(box, json); }); });
     AddConfig(app);
     auto* status = app.add_subcommand("status", "print the box's status");
     status->add_flag("--json", json, "print JSON");
-    status->callback([this] { result = RunStatusCommand(context, json); });
+    status->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunStatusCommand(box, json); }); });
     auto* clock = app.add_subcommand("clock", "the box's clock")->require_subcommand(1);
     auto* clockSet = clock->add_subcommand("set", "set the box's clock");
     auto* whenOption = clockSet->add_option("when", when, "\"YYYY-MM-DD HH:MM:SS\"");
     clockSet->add_flag("--now", now, "the PC's local time (the default)")->excludes(whenOption);
-    clockSet->callback([this] { result = RunClockSetCommand(context, when); });
+    clockSet->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunClockSetCommand(box, when); }); });
     auto* firmware = app.add_subcommand("firmware", "image files")->require_subcommand(1);
     auto* list = firmware->add_subcommand("list", "list the image files of a folder");
     list->add_option("dir", folder, "folder (default: the start folder's firmware folder)");
-    list->callback([this] { result = ListFirmware(); });
+    list->callback([this] {
+      if (!RefusedWithAll("firmware list")) {
+        result = ListFirmware();
+      }
+    });
     AddImages(app);
     AddSchedule(app);
     AddPlayer(app);
@@ -66,11 +96,14 @@ struct Commands {
     upgrade->add_flag("--force", force, "write the newest image even when it is not newer");
     upgrade->add_flag("--no-backup", noBackup,
                       "write without saving the box's configuration first");
-    upgrade->callback([this] { result = RunUpgradeCommand(context, folder, force, noBackup); });
+    upgrade->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunUpgradeCommand(box, folder, force, noBackup); });
+    });
     auto* logo = app.add_subcommand("logo", "the box's logo")->require_subcommand(1);
     auto* upload = logo->add_subcommand("upload", "write a logo file into the box");
     upload->add_option("file", file, "logo file (.dg1)")->required();
-    upload->callback([this] { result = RunLogoUploadCommand(context, file); });
+    upload->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunLogoUploadCommand(box, file); }); });
   }
 
   void AddSchedule(CLI::App& app) {
@@ -78,7 +111,8 @@ struct Commands {
         app.add_subcommand("schedule", "the play/record schedule")->require_subcommand(1);
     auto* list = schedule->add_subcommand("list", "list the entries, numbered from 1");
     list->add_flag("--json", json, "print JSON");
-    list->callback([this] { result = RunScheduleListCommand(context, json); });
+    list->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunScheduleListCommand(box, json); }); });
     auto* add = schedule->add_subcommand("add", "add an entry, write, read back");
     add->add_option("action", entry.action, "play or record")
         ->required()
@@ -88,36 +122,44 @@ struct Commands {
     add->add_option("--to", entry.to, "end, \"YYYY-MM-DD HH:MM\"")->required();
     add->add_option("--days", entry.days, "weekdays as listed, e.g. M-W---S (default MTWTFSS)");
     add->add_flag("--json", json, "print JSON");
-    add->callback([this] { result = RunScheduleAddCommand(context, entry, json); });
+    add->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunScheduleAddCommand(box, entry, json); });
+    });
     auto* del = schedule->add_subcommand("delete", "delete entries by row, write, read back");
     del->add_option("rows", rows, "row numbers as 'schedule list' shows them")->required();
     del->add_flag("--json", json, "print JSON");
-    del->callback([this] { result = RunScheduleDeleteCommand(context, rows, json); });
+    del->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunScheduleDeleteCommand(box, rows, json); });
+    });
   }
 
   void AddPlayer(CLI::App& app) {
     auto* play = app.add_subcommand("play", "play a file from the box's USB storage");
     play->add_option("file", file, "the file to play (default: the box's play file)");
     play->add_flag("--force", force, "play the file even when the box does not list it");
-    play->callback([this] { result = RunPlayerCommand(context, kPlayAction, file, force); });
+    play->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunPlayerCommand(box, kPlayAction, file, force); });
+    });
     app.add_subcommand("record", "record to the box's USB storage")->callback([this] {
-      result = RunPlayerCommand(context, kRecordAction, "", false);
+      OnBoxes([this](CliContext& box) { return RunPlayerCommand(box, kRecordAction, "", false); });
     });
     app.add_subcommand("stop", "stop playing or recording")->callback([this] {
-      result = RunPlayerCommand(context, kStopAction, "", false);
+      OnBoxes([this](CliContext& box) { return RunPlayerCommand(box, kStopAction, "", false); });
     });
     AddBoxServices(app);
   }
 
   void AddBoxServices(CLI::App& app) {
     app.add_subcommand("edid", "ask the box to program its HDMI EDID")->callback([this] {
-      result = RunEdidCommand(context);
+      OnBoxes([this](CliContext& box) { return RunEdidCommand(box); });
     });
     auto* logs = app.add_subcommand("logs", "the box's logs")->require_subcommand(1);
     auto* save = logs->add_subcommand("save", "copy the box's logs into one file, print its path");
     save->add_option("dir", folder, "folder (default: the configurator's log folder)");
     save->add_flag("--json", json, "print JSON");
-    save->callback([this] { result = RunLogsSaveCommand(context, folder, json); });
+    save->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunLogsSaveCommand(box, folder, json); });
+    });
   }
 
   // Without a folder the one the configurator would use is listed, and named first so the
@@ -133,7 +175,7 @@ struct Commands {
       return kExitUsage;
     }
     const std::string firmwareFolder = startFolder + "/firmware";
-    std::cout << "firmware folder: " << firmwareFolder << std::endl;
+    Out() << "firmware folder: " << firmwareFolder << std::endl;
     return RunFirmwareListCommand(firmwareFolder);
   }
 
@@ -142,22 +184,41 @@ struct Commands {
     auto* get = config->add_subcommand("get", "read the configuration");
     get->add_option("-o,--output", file, "write the raw record to this file");
     get->add_flag("--json", json, "print JSON");
-    get->callback([this] { result = RunConfigGet(context, file, json); });
+    get->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunConfigGet(box, file, json); }); });
     auto* decode = config->add_subcommand("decode", "print a configuration file");
     decode->add_option("file", file, "configuration file")->required();
     decode->add_option("--model", model, "model code of the file's layout")
         ->required()
         ->check(CLI::Range(0, 255));
     decode->add_flag("--json", json, "print JSON");
-    decode->callback([this] { result = RunConfigDecode(file, model, json); });
+    decode->callback([this] {
+      if (!RefusedWithAll("config decode")) {
+        result = RunConfigDecode(file, model, json);
+      }
+    });
+    auto* diff = config->add_subcommand("diff", "compare two configurations field by field");
+    diff->add_option("a", file, "configuration file, or 'box' for the connected box's")->required();
+    diff->add_option("b", otherFile, "configuration file, or 'box'")->required();
+    diff->add_option("--model", diffModel, "model code of the layout (default: A's model)")
+        ->check(CLI::Range(0, 255));
+    diff->add_flag("--json", json, "print JSON: a list of {field, a, b}");
+    diff->callback([this] {
+      if (!RefusedWithAll("config diff")) {
+        result = RunConfigDiff(context, file, otherFile, diffModel, json);
+      }
+    });
     auto* set = config->add_subcommand("set", "change fields, write, read back");
     set->add_option("assignments", assignments, "NAME=VALUE ...")->required();
     set->add_flag("--json", json, "print JSON");
-    set->callback([this] { result = RunConfigSet(context, assignments, json); });
+    set->callback([this] {
+      OnBoxes([this](CliContext& box) { return RunConfigSet(box, assignments, json); });
+    });
     auto* put = config->add_subcommand("put", "write a configuration file to the box");
     put->add_option("file", file, "configuration file")->required();
     put->add_flag("--force", force, "write a file whose values the settings page would refuse");
-    put->callback([this] { result = RunConfigPut(context, file, force); });
+    put->callback(
+        [this] { OnBoxes([this](CliContext& box) { return RunConfigPut(box, file, force); }); });
   }
 };
 

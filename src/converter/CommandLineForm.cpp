@@ -12,6 +12,7 @@
 #include "converter/FormCheck.h"
 #include "converter/NorvaneVersion.h"
 #include "converter/StartFolder.h"
+#include "platform/ProgramArguments.h"
 
 namespace {
 
@@ -48,8 +49,13 @@ int RunCommandLineForm(int argc, char** argv) {
       ->check(CLI::IsMember(std::vector<int>(BitRateTable.begin(), BitRateTable.end())));
   bool overwrite = false;
   app.add_flag("--overwrite", overwrite, "replace a destination that exists already");
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) {
+    pointers.push_back(argument.c_str());
+  }
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : kUsageError;
   }

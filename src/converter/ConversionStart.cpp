@@ -2,22 +2,25 @@
 
 #include "converter/FfmpegLookup.h"
 #include "converter/JobFiles.h"
+#include "converter/NewFile.h"
+#include "converter/ScriptStart.h"
 #include "converter/ScriptText.h"
-
-namespace {
-
-constexpr const char* kShell = "/bin/sh";
-
-}  // namespace
 
 std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& host) {
   const std::string ffmpeg = FindFfmpeg(request.startDir, request.searchPath);
   if (ffmpeg.empty()) {
-    host.ShowMessage("Conversion failed: ffmpeg was not found in " + request.startDir +
-                     " nor on the PATH.");
+    host.ShowMessage(FfmpegMissingMessage(request.startDir));
     return std::nullopt;
   }
   const JobPlace place = ResolveJobPlace(request.source, request.destination, request.startDir);
+  // Every job file name has the same form, so the first one speaks for all.
+  const std::string refusal = ScriptRefusal(
+      ScriptInputs{ffmpeg, request.source, request.bitRate, place.destination,
+                   JoinPath(place.workFolder, JobFileName(CurrentProcessId(), 0, ".log"))});
+  if (!refusal.empty()) {
+    host.ShowMessage(refusal);
+    return std::nullopt;
+  }
   const std::optional<JobFiles> files =
       CreateJobFiles(place.workFolder, [&](const std::string& logPath) {
         return BuildScriptText(
@@ -27,12 +30,11 @@ std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& ho
     host.ShowMessage(kCannotCreateScript);
     return std::nullopt;
   }
-  std::optional<ChildProcess> script =
-      ChildProcess::Start({kShell, files->scriptPath}, ChildProcess::Priority::Raised);
+  std::optional<ChildProcess> script = StartScript(files->scriptPath);
   if (!script) {
     RemoveJobFile(files->scriptPath);
     RemoveJobFile(files->logPath);
-    host.ShowMessage("Conversion failed: " + std::string(kShell) + " could not be started.");
+    host.ShowMessage(ScriptStartFailure());
     return std::nullopt;
   }
   return StartedJob{

@@ -23,9 +23,10 @@ struct StartedJob {
 };
 
 // Finds ffmpeg, creates the job's own script and log in the work folder (leaving every file
-// already there alone) and starts the script with sh in a session of its own at raised
-// priority, without waiting for it. On a failure the host is told why, nothing is returned and
-// no job file is left: ffmpeg not found, the job files not creatable, sh not startable.
+// already there alone) and starts the script (StartScript), without waiting for it. On a
+// failure the host is told why, nothing is returned and no job file is left: ffmpeg not found,
+// a path the script cannot carry (ScriptRefusal), the job files not creatable, the interpreter
+// not startable.
 std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& host);
 
 inline constexpr const char* kCannotCreateScript = "\r\nCannot create script !";

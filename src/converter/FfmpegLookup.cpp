@@ -44,3 +44,7 @@ std::string SearchPathOfEnvironment() {
   const char* path = std::getenv("PATH");
   return path != nullptr ? path : "";
 }
+
+std::string FfmpegMissingMessage(const std::string& startDir) {
+  return "Conversion failed: ffmpeg was not found in " + startDir + " nor on the PATH.";
+}

@@ -1,47 +1,22 @@
 #include "converter/JobFiles.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "converter/NewFile.h"
+#include "converter/ScriptText.h"
 #include "converter/WorkFolder.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
 // Names tried before giving up: far more than any folder holds of a single process's jobs.
 constexpr unsigned kNamesToTry = 10000;
 
-// The new file at path, open for writing; -1 when it exists already or cannot be created.
-int CreateNewFile(const std::string& path) {
-  int fd = -1;
-  do {
-    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 void RemoveJobFile(const std::string& path) {
   std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(PathFromUtf8(path), ignored);
 }
 
 std::string JobFileName(long pid, unsigned n, const char* extension) {
@@ -50,35 +25,25 @@ std::string JobFileName(long pid, unsigned n, const char* extension) {
 
 std::optional<JobFiles> CreateJobFiles(
     const std::string& folder, const std::function<std::string(const std::string&)>& scriptFor) {
-  const long pid = static_cast<long>(getpid());
+  const long pid = CurrentProcessId();
   for (unsigned n = 0; n < kNamesToTry; ++n) {
-    const JobFiles files{JoinPath(folder, JobFileName(pid, n, ".sh")),
+    const JobFiles files{JoinPath(folder, JobFileName(pid, n, ScriptExtension())),
                          JoinPath(folder, JobFileName(pid, n, ".log"))};
-    const int log = CreateNewFile(files.logPath);
-    if (log < 0) {
-      if (errno == EEXIST) {
-        continue;
-      }
+    const NewFileResult log = CreateNewFile(files.logPath, {});
+    if (log == NewFileResult::Exists) {
+      continue;
+    }
+    if (log == NewFileResult::Failed) {
       return std::nullopt;
     }
-    close(log);
-    const int script = CreateNewFile(files.scriptPath);
-    if (script < 0) {
-      const int error = errno;
-      RemoveJobFile(files.logPath);
-      if (error == EEXIST) {
-        continue;
-      }
-      return std::nullopt;
-    }
-    const bool written = WriteAll(script, scriptFor(files.logPath));
-    const bool closed = close(script) == 0;
-    if (written && closed) {
+    const NewFileResult script = CreateNewFile(files.scriptPath, scriptFor(files.logPath));
+    if (script == NewFileResult::Created) {
       return files;
     }
-    RemoveJobFile(files.scriptPath);
     RemoveJobFile(files.logPath);
-    return std::nullopt;
+    if (script == NewFileResult::Failed) {
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }

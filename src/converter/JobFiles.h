@@ -11,10 +11,10 @@ struct JobFiles {
   std::string logPath;
 };
 
-// Creates the log and the script in folder as new files, norvane-<pid>-<n>.log and .sh with
-// the first n for which both names are free. Each is created exclusively, so a file that
-// already exists there, under any name, is never opened, emptied or later deleted by the job;
-// jobs of this and other converters in the same folder get files of their own. The script
+// Creates the log and the script in folder as new files, norvane-<pid>-<n>.log and the script
+// (ScriptExtension) with the first n for which both names are free. Each is created exclusively, so
+// a file that already exists there, under any name, is never opened, emptied or later deleted by
+// the job; jobs of this and other converters in the same folder get files of their own. The script
 // receives the text that scriptFor makes of the log's path. Nothing when the files cannot be
 // created or written; then no file is left behind.
 std::optional<JobFiles> CreateJobFiles(

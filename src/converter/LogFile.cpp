@@ -16,7 +16,7 @@ bool LogFile::Open(const std::string& path) {
 
 void LogFile::Close() {
   if (m_fd >= 0) {
-    close(m_fd);
+    close(static_cast<int>(m_fd));
     m_fd = -1;
   }
 }
@@ -28,7 +28,7 @@ std::string LogFile::ReadAdded() {
   }
   char buffer[4096];
   for (;;) {
-    const ssize_t n = read(m_fd, buffer, sizeof buffer);
+    const ssize_t n = read(static_cast<int>(m_fd), buffer, sizeof buffer);
     if (n > 0) {
       added.append(buffer, static_cast<size_t>(n));
     } else if (n < 0 && errno == EINTR) {

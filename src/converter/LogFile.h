@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Reads a file that another process is still writing. The file is opened without locking it,
@@ -20,5 +21,6 @@ class LogFile {
   std::string ReadAdded();
 
  private:
-  int m_fd = -1;
+  // The file descriptor on Linux, the file handle on Windows; -1 when closed.
+  std::intptr_t m_fd = -1;
 };

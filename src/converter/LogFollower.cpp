@@ -1,9 +1,10 @@
 #include "converter/LogFollower.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "converter/FfmpegLog.h"
 #include "converter/JobFiles.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ std::string FailureReason(const ProcessEnd& end, const std::string& destination)
   }
   // ffmpeg says status 0 also when it encoded nothing, and cannot tell that its destination
   // was taken away while it wrote.
-  struct stat written {};
-  if (stat(destination.c_str(), &written) != 0) {
+  std::error_code error;
+  const std::uintmax_t written = std::filesystem::file_size(PathFromUtf8(destination), error);
+  if (error) {
     return kDestinationMissing;
   }
-  if (written.st_size == 0) {
+  if (written == 0) {
     return kDestinationEmpty;
   }
   return {};

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-wxIcon DrawIcon(int side) {
+wxImage DrawNorvaneIcon(int side) {
   wxImage image(side, side);
   image.InitAlpha();
   std::fill_n(image.GetAlpha(), side * side, 0);
@@ -38,17 +36,15 @@ wxIcon DrawIcon(int side) {
     arrow.CloseSubpath();
     gc->FillPath(arrow);
   }
-  wxIcon icon;
-  icon.CopyFromBitmap(wxBitmap(image));
-  return icon;
+  return image;
 }
-
-}  // namespace
 
 wxIconBundle MakeNorvaneIcons() {
   wxIconBundle icons;
   for (const int side : {16, 32, 48}) {
-    icons.AddIcon(DrawIcon(side));
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(DrawNorvaneIcon(side)));
+    icons.AddIcon(icon);
   }
   return icons;
 }

@@ -12,3 +12,7 @@ std::string QuoteForShell(std::string_view text) {
   quoted += '\'';
   return quoted;
 }
+
+std::string UnquotableReason(std::string_view) {
+  return {};
+}

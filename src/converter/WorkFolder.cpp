@@ -1,17 +1,23 @@
 #include "converter/WorkFolder.h"
 
+#include "converter/PathSyntax.h"
+
 std::string FolderPart(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) {
+  size_t separator = path.size();
+  while (separator > 0 && !IsPathSeparator(path[separator - 1])) {
+    --separator;
+  }
+  if (separator == 0) {
     return {};
   }
-  return std::string(path.substr(0, slash == 0 ? 1 : slash));
+  const std::string_view folder = path.substr(0, separator - 1);
+  return std::string(IsRootBeforeSeparator(folder) ? path.substr(0, separator) : folder);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string joined(folder);
-  if (!joined.empty() && joined.back() != '/') {
-    joined += '/';
+  if (!joined.empty() && !IsPathSeparator(joined.back())) {
+    joined += PreferredPathSeparator();
   }
   joined += name;
   return joined;

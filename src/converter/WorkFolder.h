@@ -17,10 +17,11 @@ struct JobPaths {
   std::string logPath;
 };
 
-// The text before the last '/' ("/" for a file at the root); empty when there is no '/'.
+// The text before the last separator (the separator kept for a root: "/", "C:\"); empty when
+// there is none.
 std::string FolderPart(std::string_view path);
 
-// folder + '/' + name, without doubling a '/' the folder already ends with.
+// folder + separator + name, without doubling a separator the folder already ends with.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 // The work folder is the destination's folder; else the source's folder, and the destination

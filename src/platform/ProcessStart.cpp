@@ -57,7 +57,7 @@ ProcessEnd EndFromWaitStatus(int status) {
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv,
-                                                Priority priority) {
+                                                Priority priority, const std::string& folder) {
   if (argv.empty()) {
     return std::nullopt;
   }
@@ -71,6 +71,9 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  if (!folder.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
@@ -90,15 +93,19 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : m_pid(std::exchange(other.m_pid, -1)), m_end(other.m_end) {}
+    : m_process(std::exchange(other.m_process, kNoProcess)), m_end(other.m_end) {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
   if (this != &other) {
     PollEnd();
-    m_pid = std::exchange(other.m_pid, -1);
+    m_process = std::exchange(other.m_process, kNoProcess);
     m_end = other.m_end;
   }
   return *this;
+}
+
+pid_t ChildProcess::Pid() const {
+  return static_cast<pid_t>(m_process);
 }
 
 ChildProcess::~ChildProcess() {
@@ -107,15 +114,15 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<ProcessEnd> ChildProcess::PollEnd() {
-  if (m_end || m_pid <= 0) {
+  if (m_end || m_process <= 0) {
     return m_end;
   }
   int status = 0;
   pid_t reaped = 0;
   do {
-    reaped = waitpid(m_pid, &status, WNOHANG);
+    reaped = waitpid(Pid(), &status, WNOHANG);
   } while (reaped < 0 && errno == EINTR);
-  if (reaped == m_pid) {
+  if (reaped == Pid()) {
     m_end = EndFromWaitStatus(status);
   } else if (reaped < 0) {
     // Someone else reaped it: it has ended, how is not known.

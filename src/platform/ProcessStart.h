@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,17 +16,20 @@ struct ProcessEnd {
 constexpr int kUnknownExitCode = -1;
 
 // A child started in a session of its own, standard input from /dev/null, every descriptor
-// above standard error closed, standard output and error shared with this process. The child
+// above standard error closed, standard output and error shared with this process (on
+// Windows: no console of its own shown, no handle inherited). The child
 // is never waited for in a blocking way: PollEnd asks without waiting and reaps it once it
 // has ended. Dropping the object leaves a running child running.
 class ChildProcess {
  public:
   enum class Priority { Inherited, Raised };
 
-  // Starts argv[0] (a path, not searched on PATH) with argv. With Priority::Raised the child
-  // runs a few steps above this process where the system permits it, else at the same
-  // priority. Returns nothing when the program could not be started.
-  static std::optional<ChildProcess> Start(const std::vector<std::string>& argv, Priority priority);
+  // Starts argv[0] (a path, not searched on PATH) with argv, in folder when one is given, else
+  // in this process's current folder. With Priority::Raised the child runs a few steps above
+  // this process where the system permits it, else at the same priority. Returns nothing when
+  // the program could not be started.
+  static std::optional<ChildProcess> Start(const std::vector<std::string>& argv, Priority priority,
+                                           const std::string& folder = {});
 
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&& other) noexcept;
@@ -33,14 +37,16 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
-  pid_t Pid() const { return m_pid; }
+  pid_t Pid() const;
   // The end once the child has ended (the same answer on every later call); nothing while it
   // still runs.
   std::optional<ProcessEnd> PollEnd();
 
  private:
-  explicit ChildProcess(pid_t pid) : m_pid(pid) {}
+  explicit ChildProcess(std::intptr_t process) : m_process(process) {}
 
-  pid_t m_pid;
+  // The process id on Linux, the process handle on Windows; kNoProcess once moved away.
+  static constexpr std::intptr_t kNoProcess = -1;
+  std::intptr_t m_process;
   std::optional<ProcessEnd> m_end;
 };

@@ -42,9 +42,11 @@ std::string WriteBackup(CXmit& link, const std::string& path, int languageIndex)
 }  // namespace
 
 std::string ConfigBackupPath(const std::string& startFolder, const std::string& modelName,
-                             uint8_t modelCode, const std::tm& localTime) {
-  return startFolder + "/config/backup/" + modelName + "_" + Stamp("%Y%m%d", localTime) + "_" +
-         Stamp("%H%M%S", localTime) + ConfigFileExtension(modelCode);
+                             uint8_t modelCode, const std::tm& localTime,
+                             const std::string& boxTag) {
+  const std::string tag = boxTag.empty() ? "" : boxTag + "_";
+  return startFolder + "/config/backup/" + modelName + "_" + tag + Stamp("%Y%m%d", localTime) +
+         "_" + Stamp("%H%M%S", localTime) + ConfigFileExtension(modelCode);
 }
 
 void ConfigBackup::SaveOnce() {
@@ -55,8 +57,8 @@ void ConfigBackup::SaveOnce() {
   const time_t now = time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string path =
-      ConfigBackupPath(m_context.startFolder, m_context.modelName, m_context.box.ModelCode, local);
+  const std::string path = ConfigBackupPath(m_context.startFolder, m_context.modelName,
+                                            m_context.box.ModelCode, local, m_strBoxTag);
   const int language = m_context.languageIndex;
   const std::string problem = WriteBackup(m_context.link, path, language);
   if (!problem.empty()) {

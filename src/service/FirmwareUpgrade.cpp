@@ -143,7 +143,7 @@ UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run) {
   const FirmwareImage image = SelectFirmwareImage(
       PathFromUtf8(context.firmwareFolder), context.modelName, context.notices, context.strip);
   const int32_t boxRelease = context.box.FirmwareVersion;
-  const bool forced = FirmwareReloadRequested();
+  const bool forced = run.TakeReloadRequest() || FirmwareReloadRequested();
   const bool wanted = image.release > boxRelease || forced;
   // A user who closed the window during the hardware image gets no firmware transfer.
   bool ok = !context.host.StopRequested();

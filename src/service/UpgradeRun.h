@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "service/ConfigBackup.h"
 #include "service/FirmwareImage.h"
@@ -31,6 +32,15 @@ class UpgradeRun {
  public:
   explicit UpgradeRun(BackupPolicy backup = BackupPolicy::BestEffort) : m_backup(backup) {}
   BackupPolicy Backup() const { return m_backup; }
+  // Asks this run's next firmware step to write the newest image even when it is not newer.
+  // Unlike the program-wide request, it belongs to one box's run, so boxes upgraded at once
+  // each get their reload.
+  void RequestReload() { m_bReloadAsked = true; }
+  // Whether a reload was asked for this run; the request is consumed.
+  bool TakeReloadRequest() { return std::exchange(m_bReloadAsked, false); }
+  // Names the box in its backup's name; set when several boxes are upgraded at once.
+  void SetBoxTag(std::string tag) { m_strBoxTag = std::move(tag); }
+  const std::string& BoxTag() const { return m_strBoxTag; }
 
   // The release box reported before image was written to it during this run; none if never.
   std::optional<int32_t> ReleaseBefore(const TransferContext& box,
@@ -44,6 +54,8 @@ class UpgradeRun {
   static Key KeyOf(const TransferContext& box, const std::filesystem::path& image);
 
   BackupPolicy m_backup;
+  bool m_bReloadAsked = false;
+  std::string m_strBoxTag;
   std::map<Key, int32_t> m_written;
 };
 
@@ -52,7 +64,7 @@ class UpgradeRun {
 class UpgradeAttempt {
  public:
   UpgradeAttempt(TransferContext& context, UpgradeRun& run)
-      : m_context(context), m_run(run), m_backup(context) {}
+      : m_context(context), m_run(run), m_backup(context, run.BoxTag()) {}
 
   // Whether image goes to the box, whose release of this part (firmware or hardware) is
   // boxRelease; wanted says the image is newer, or a reload was asked for. An image refused

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,21 @@ TEST(ProcessStartTest, EndIsReportedOnceTheChildHasEnded) {
     EXPECT_EQ(end.bySignal, c.bySignal);
     EXPECT_EQ(end.code, c.code);
   }
+}
+
+TEST(ProcessStartTest, ChildRunsInTheFolderGivenElseInOurs) {
+  ScratchFolder folder;
+  std::optional<ChildProcess> inFolder = ChildProcess::Start(
+      {"/bin/sh", "-c", "pwd > where"}, ChildProcess::Priority::Inherited, folder.Path());
+  ASSERT_TRUE(inFolder.has_value());
+  WaitUntilEnded(inFolder->Pid());
+  EXPECT_EQ(ReadText(folder / "where"), folder.Path() + "\n");
+
+  std::optional<ChildProcess> inOurs = ChildProcess::Start(
+      {"/bin/sh", "-c", "pwd > \"$0\"", folder / "ours"}, ChildProcess::Priority::Inherited);
+  ASSERT_TRUE(inOurs.has_value());
+  WaitUntilEnded(inOurs->Pid());
+  EXPECT_EQ(ReadText(folder / "ours"), std::filesystem::current_path().string() + "\n");
 }
 
 TEST(ProcessStartTest, RunningChildHasNoEndYetAndItsOwnSession) {

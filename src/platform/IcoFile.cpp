@@ -1,4 +1,4 @@
-#include "app/IcoFile.h"
+#include "platform/IcoFile.h"
 
 #include <stdexcept>
 
@@ -58,6 +58,18 @@ void PutBitmap(std::vector<uint8_t>& out, const IconPicture& picture) {
 }
 
 }  // namespace
+
+IconPicture IconPictureOf(int side, const uint8_t* rgb, const uint8_t* alpha) {
+  IconPicture picture;
+  picture.side = side;
+  const size_t count = static_cast<size_t>(side) * static_cast<size_t>(side);
+  picture.rgba.reserve(count * 4);
+  for (size_t i = 0; i < count; ++i) {
+    picture.rgba.insert(picture.rgba.end(), {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2],
+                                             alpha ? alpha[i] : uint8_t{255}});
+  }
+  return picture;
+}
 
 std::vector<uint8_t> IcoFileBytes(const std::vector<IconPicture>& pictures) {
   std::vector<uint8_t> out;

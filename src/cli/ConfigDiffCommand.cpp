@@ -1,0 +1,144 @@
+#include "cli/ConfigDiffCommand.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "cli/BoxConfigEdit.h"
+#include "cli/CliOutput.h"
+#include "cli/ConfigOutput.h"
+#include "config/ConfigDiff.h"
+#include "config/ConfigExchange.h"
+#include "config/ConfigFileCheck.h"
+#include "config/ConfigRecord.h"
+#include "config/ModelRules.h"
+#include "config/SettingsSession.h"
+#include "lang/AddedTexts.h"
+#include "platform/Utf8Path.h"
+
+namespace {
+
+// One operand's record bytes, read from its file or from the box.
+struct Side {
+  std::string name;
+  std::vector<uint8_t> bytes;
+  DeviceConfig config;
+};
+
+int Refuse(const std::string& name, const std::string& text) {
+  PrintError(name + ": " + text);
+  return kExitUsage;
+}
+
+int ReadSide(CliContext& context, Side& side) {
+  if (side.name == kBoxOperand) {
+    if (context.connectedPort.empty() && !context.Connect()) {
+      return kExitNoBox;
+    }
+    if (!ReadConfigRecord(context.link, side.bytes)) {
+      return Refuse(side.name, kUnreadableConfigText);
+    }
+    return kExitDone;
+  }
+  std::ifstream in(PathFromUtf8(side.name), std::ios::binary);
+  if (!in) {
+    return Refuse(side.name, kConfigReadErrorText);
+  }
+  side.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (side.bytes.size() > kMaxConfigFileBytes) {
+    return Refuse(side.name, GetAddedText(kCommandLineLanguage, AddedText::kConfigFileTooLong));
+  }
+  return kExitDone;
+}
+
+bool IsWholeIn(const std::vector<uint8_t>& bytes, uint8_t model) {
+  DeviceConfig scratch;
+  return DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, scratch);
+}
+
+// The model whose layout both sides are read in; a file alone does not name its model, so
+// the layout it is whole in stands for it.
+uint8_t LayoutModel(const CliContext& context, const Side& a, std::optional<int> modelCode) {
+  if (modelCode) {
+    return static_cast<uint8_t>(*modelCode);
+  }
+  const bool boxKnown = !context.connectedPort.empty();
+  if (boxKnown && (a.name == kBoxOperand || IsWholeIn(a.bytes, context.identity.ModelCode))) {
+    return context.identity.ModelCode;
+  }
+  for (const uint8_t model : kOneModelPerLayout) {
+    if (IsWholeIn(a.bytes, model)) {
+      return model;
+    }
+  }
+  // Whole in no layout: the load rules below refuse it as unreadable.
+  return kOneModelPerLayout[0];
+}
+
+// The load's refusals, with its texts; a value the page would not take is only a warning,
+// as it is for decode: the comparison still shows it.
+int JudgeSide(Side& side, uint8_t model) {
+  const ConfigFileJudgement judgement = JudgeConfigFile(side.bytes, model, side.config);
+  switch (judgement.verdict) {
+    case ConfigFileVerdict::kUnreadable:
+      return Refuse(side.name, GetAddedText(kCommandLineLanguage, AddedText::kConfigUnreadable));
+    case ConfigFileVerdict::kOtherModel:
+      return Refuse(side.name, GetAddedText(kCommandLineLanguage, AddedText::kConfigOtherModel));
+    case ConfigFileVerdict::kOutsidePage:
+      PrintError("warning: " + side.name + ": " + judgement.outside->field + ": " +
+                 judgement.outside->warning);
+      break;
+    case ConfigFileVerdict::kTaken:
+      break;
+  }
+  return kExitDone;
+}
+
+nlohmann::json SideJson(const ConfigDifference& difference,
+                        const std::vector<ConfigFieldValue>& side) {
+  if (side.empty()) {
+    return nullptr;
+  }
+  if (!difference.entry) {
+    return ConfigFieldJson(side.front());
+  }
+  nlohmann::json entry = nlohmann::json::object();
+  for (const auto& field : side) {
+    entry[field.name] = ConfigFieldJson(field);
+  }
+  return entry;
+}
+
+}  // namespace
+
+int RunConfigDiff(CliContext& context, const std::string& a, const std::string& b,
+                  std::optional<int> modelCode, bool json) {
+  Side left{a, {}, {}};
+  Side right{b, {}, {}};
+  for (Side* side : {&left, &right}) {
+    if (const int rc = ReadSide(context, *side); rc != kExitDone) {
+      return rc;
+    }
+  }
+  const uint8_t model = LayoutModel(context, left, modelCode);
+  for (Side* side : {&left, &right}) {
+    if (const int rc = JudgeSide(*side, model); rc != kExitDone) {
+      return rc;
+    }
+  }
+  const std::vector<ConfigDifference> differences = DiffConfigs(left.config, right.config, model);
+  if (json) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& d : differences) {
+      list.push_back({{"field", d.field}, {"a", SideJson(d, d.a)}, {"b", SideJson(d, d.b)}});
+    }
+    Out() << list.dump(2) << std::endl;
+  } else {
+    for (const auto& d : differences) {
+      Out() << d.field << ": " << DifferenceSideText(d, d.a) << " -> " << DifferenceSideText(d, d.b)
+            << '\n';
+    }
+    Out() << std::flush;
+  }
+  return differences.empty() ? kExitDone : kExitFailed;
+}

@@ -1,0 +1,30 @@
+#include "converter/ShellQuote.h"
+
+std::string QuoteForShell(std::string_view text) {
+  size_t endingBackslashes = 0;
+  while (endingBackslashes < text.size() && text[text.size() - 1 - endingBackslashes] == '\\') {
+    ++endingBackslashes;
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '%') {
+      quoted += '%';
+    }
+  }
+  quoted.append(endingBackslashes, '\\');
+  quoted += '"';
+  return quoted;
+}
+
+std::string UnquotableReason(std::string_view text) {
+  for (const char c : text) {
+    if (c == '"') {
+      return kHoldsDoubleQuote;
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      return kHoldsControlCharacter;
+    }
+  }
+  return {};
+}
