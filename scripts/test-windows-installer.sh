@@ -16,7 +16,6 @@
 #   and nothing else: the user's files and a file of the user's in the program folder stay.
 set -eu
 cd "$(dirname "$0")/.."
-root=$(pwd)
 build_win=$(realpath "${1:-build-win}")
 export WINEPREFIX="$build_win/wineprefix-installer" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
@@ -66,7 +65,8 @@ texts_tool="$build_win/bin/velmora-window-texts.exe"
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 display_server=$!
 until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 unshare --user --map-root-user wineserver --persistent </dev/null >/dev/null 2>&1 ||
@@ -135,9 +135,10 @@ install_unix=$(unix_path "$install")
 # EstimatedSize counts KiB: about the size of the programs installed.
 installed_kib=$(($(cat "$install_unix"/*.exe | wc -c) / 1024))
 estimated_kib=$(($(uninstall_value EstimatedSize)))
-[ "$estimated_kib" -ge $((installed_kib * 9 / 10)) ] &&
-  [ "$estimated_kib" -le $((installed_kib * 11 / 10)) ] ||
+if [ "$estimated_kib" -lt $((installed_kib * 9 / 10)) ] ||
+  [ "$estimated_kib" -gt $((installed_kib * 11 / 10)) ]; then
   fail "EstimatedSize says $estimated_kib KiB for $installed_kib KiB of programs"
+fi
 
 echo "== the installed programs"
 # Prints what an installed program prints for --version, started from the program folder.
@@ -168,7 +169,7 @@ menu=$(unix_path "$(windows_variable ProgramData)\\Microsoft\\Windows\\Start Men
 links="Velmora|velmora.exe|
 Velmora (demo with a simulated box)|velmora.exe|--demo
 Norvane|norvane.exe|"
-echo "$links" | while IFS='|' read -r name program arguments; do
+while IFS='|' read -r name program arguments; do
   link="$menu/$name.lnk"
   [ -f "$link" ] || fail "no Start-menu entry '$name'"
   strings -a "$link" | grep -Fqx "$install\\$program" || fail "'$name' does not start $program"
@@ -176,7 +177,9 @@ echo "$links" | while IFS='|' read -r name program arguments; do
   [ "$(cat "$work/arguments")" = "$arguments" ] ||
     fail "'$name' starts $program with '$(cat "$work/arguments")', not '$arguments'"
   printf '%s: %s\\%s %s\n' "$name" "$install" "$program" "$arguments"
-done
+done <<EOT
+$links
+EOT
 
 echo "== upgrade"
 data=$(unix_path "$local_data\\Velmora")
@@ -217,9 +220,11 @@ done
 for program in $programs uninstall.exe; do
   [ ! -e "$install_unix/$program" ] || fail "the uninstall left $program"
 done
-echo "$links" | while IFS='|' read -r name _; do
+while IFS='|' read -r name _; do
   [ ! -e "$menu/$name.lnk" ] || fail "the uninstall left the Start-menu entry '$name'"
-done
+done <<EOT
+$links
+EOT
 [ "$(cat "$install_unix/notes.txt")" = "my notes" ] ||
   fail "the uninstall removed a file it had not installed"
 (cd "$data" && sha256sum --quiet -c "$work/data.sums") || fail "the uninstall changed the user's files"
