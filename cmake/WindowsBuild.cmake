@@ -8,6 +8,11 @@ if(VELMORA_BUILD_UI)
                         "with -DwxWidgets_CONFIG_EXECUTABLE=<the folder it prints>/bin/wx-config, "
                         "or with -DVELMORA_BUILD_UI=OFF")
   endif()
+  # The toolkit's own libraries lie outside the cross compiler's root, where the search for
+  # them would otherwise look.
+  get_filename_component(velmora_wx_prefix ${wxWidgets_CONFIG_EXECUTABLE} DIRECTORY)
+  get_filename_component(velmora_wx_prefix ${velmora_wx_prefix} DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${velmora_wx_prefix})
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
 endif()
 

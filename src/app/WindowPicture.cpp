@@ -27,10 +27,11 @@ bool SaveWindowPicture(wxWindow& window, const std::string& path) {
     return false;
   }
   memory.SelectObject(wxNullBitmap);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-    wxImage::AddHandler(new wxPNGHandler);
-  }
-  return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+  // The file's extension names its format, among those this build of the toolkit can write
+  // (PNG on Linux; BMP on Windows, whose build leaves the image libraries out).
+  static const bool handlersAdded = (wxInitAllImageHandlers(), true);
+  (void)handlersAdded;
+  return picture.ConvertToImage().SaveFile(wxString::FromUTF8(path));
 }
 
 CPictureWhenConnected::CPictureWhenConnected(CLumoxIfaceDlg& window, std::string path)
