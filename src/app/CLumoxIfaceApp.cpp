@@ -6,11 +6,11 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/DemoBox.h"
+#include "app/PortSearch.h"
 #include "app/StartupValues.h"
 #include "app/WindowPicture.h"
 #include "lang/AddedTexts.h"
 #include "platform/DesktopFolder.h"
-#include "platform/PortList.h"
 #include "service/WxNotices.h"
 
 int CLumoxIfaceApp::OnRun() {
@@ -27,7 +27,7 @@ int CLumoxIfaceApp::OnRun() {
     program->ports.list = [path = demoBox.Path()] { return std::vector<std::string>{path}; };
     program->demo = true;
   } else {
-    program->ports.list = [ports = m_options.ports] { return CandidatePorts(ports); };
+    SearchPorts(*program, m_options.ports);
   }
   WxNotices notices;
   CLumoxIfaceDlg window(nullptr, *program, notices);
