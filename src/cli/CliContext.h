@@ -20,12 +20,13 @@ struct CliContext {
   std::vector<std::string> ports;  // explicit --port values; empty means discovery
   bool trace = false;
   std::optional<std::string> startFolder;  // --folder; unset: the configurator's own rule
+  int waitSeconds = 0;  // --wait: how long the first connection waits for a box to appear
   CXmit link;
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on
 
-  // Finds and identifies the box; on failure prints one line on stderr (unless quiet) and
-  // returns false.
+  // Finds and identifies the box, the first time within waitSeconds when set; on failure
+  // prints one line on stderr (unless quiet) and returns false.
   bool Connect(bool quiet = false);
 };
 
