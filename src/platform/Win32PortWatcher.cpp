@@ -1,10 +1,10 @@
 // Device-change notices for the serial-port interface class arrive as window messages, so the
 // watcher keeps a message-only window on a thread of its own.
 #include <windows.h>
-// windows.h first: these two build on its types.
+// windows.h first: these build on its types; initguid.h makes winioctl.h define the class id.
 #include <dbt.h>
 #include <initguid.h>
-#include <ntddser.h>
+#include <winioctl.h>
 
 #include <future>
 #include <thread>
