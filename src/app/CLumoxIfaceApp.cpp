@@ -5,10 +5,10 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/DemoBox.h"
+#include "app/PortSearch.h"
 #include "app/StartupValues.h"
 #include "app/WindowPicture.h"
 #include "platform/DesktopFolder.h"
-#include "platform/PortList.h"
 #include "service/WxNotices.h"
 
 int CLumoxIfaceApp::OnRun() {
@@ -19,7 +19,7 @@ int CLumoxIfaceApp::OnRun() {
     program->ports = demoBox.emplace(m_options.demoModel).Ports();
     program->demo = true;
   } else {
-    program->ports.list = [ports = m_options.ports] { return CandidatePorts(ports); };
+    SearchPorts(*program, m_options.ports);
   }
   WxNotices notices;
   CLumoxIfaceDlg window(nullptr, *program, notices);

@@ -47,12 +47,19 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   m_strip->SetLogSaving(program.link, notices, m_transferHost, program.startup.LogFolder,
                         program.startup.LanguageIndex);
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
+  Bind(wxEVT_THREAD, &CLumoxIfaceDlg::OnPortAppeared, this, kIdPortAppeared);
   Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CLumoxIfaceDlg::OnCharHook, this);
   m_connectTimer.StartOnce(kFirstAttemptMs);
+  if (program.watchPorts) {
+    m_portWatcher = program.watchPorts(
+        [this] { wxQueueEvent(this, new wxThreadEvent(wxEVT_THREAD, kIdPortAppeared)); });
+  }
 }
 
+// The watcher goes first, so no notice is queued for a window that is going away.
 CLumoxIfaceDlg::~CLumoxIfaceDlg() {
+  m_portWatcher.reset();
   m_program.link.SetStatusStrip(nullptr);
 }
 

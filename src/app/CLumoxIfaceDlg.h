@@ -21,12 +21,14 @@ class wxStaticText;
 // The configurator's only top-level window: the settings page above the status strip. It
 // owns the connection cycle on two one-shot timers: while no box is connected, timer 1 tries
 // to connect once a second; while one is, timer 2 watches the link's failure latch and drops
-// the connection when a transaction has failed. While waiting, a help text under the strip
-// tells the user what to do.
+// the connection when a transaction has failed. While waiting, a port that the system reports
+// as new starts an attempt at once, and a help text under the strip tells the user what to do.
 class CLumoxIfaceDlg : public wxDialog {
  public:
   enum TimerId { kConnectTimer = 1, kLinkWatchTimer = 2 };
   static constexpr int kIdWaitingHelp = 1200;
+  // The id of the thread event that tells the window a port may have appeared.
+  static constexpr int kIdPortAppeared = 1201;
 
   // program and notices outlive the window.
   CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices);
@@ -50,9 +52,11 @@ class CLumoxIfaceDlg : public wxDialog {
   int32_t m_nRestartWait = 0;
 
  protected:
-
  private:
   void OnTimer(wxTimerEvent& event);
+  void OnPortAppeared(wxThreadEvent& event);
+  // An attempt now; the next timed one follows a second later unless a box connected.
+  void AttemptConnection();
   void OnClose(wxCloseEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void ShowAttemptStatus();
@@ -82,6 +86,7 @@ class CLumoxIfaceDlg : public wxDialog {
   wxSize m_helpMargin;
   wxTimer m_connectTimer;
   wxTimer m_linkWatchTimer;
+  std::unique_ptr<PortWatcher> m_portWatcher;  // posts kIdPortAppeared from its own thread
   PermissionHints m_permissionHints;
   int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
   int m_nReadRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none

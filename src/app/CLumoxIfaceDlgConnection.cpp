@@ -35,12 +35,8 @@ constexpr int kHintMs = (kHintAttempts + 1) * kAttemptPeriodMs;
 
 void CLumoxIfaceDlg::HandleTimer(int id) {
   if (id == kConnectTimer) {
-    m_connectTimer.Stop();
-    if (TryConnect()) {
-      m_linkWatchTimer.StartOnce(kFirstLinkWatchMs);
-    } else {
-      m_connectTimer.StartOnce(kAttemptPeriodMs);
-    }
+    AttemptConnection();
+    // The restart wait counts seconds of waiting, which only the timed attempts mark.
     if (m_nRestartWait > 0) {
       --m_nRestartWait;
     }
@@ -57,6 +53,23 @@ void CLumoxIfaceDlg::HandleTimer(int id) {
       StartPage(false);
     }
     m_linkWatchTimer.StartOnce(kLinkWatchPeriodMs);
+  }
+}
+
+// Only while the window waits for a box, which is while the timed attempt is armed: not while
+// one is connected, nor in the middle of an attempt that lets events through.
+void CLumoxIfaceDlg::OnPortAppeared(wxThreadEvent&) {
+  if (m_connectTimer.IsRunning()) {
+    AttemptConnection();
+  }
+}
+
+void CLumoxIfaceDlg::AttemptConnection() {
+  m_connectTimer.Stop();
+  if (TryConnect()) {
+    m_linkWatchTimer.StartOnce(kFirstLinkWatchMs);
+  } else {
+    m_connectTimer.StartOnce(kAttemptPeriodMs);
   }
 }
 

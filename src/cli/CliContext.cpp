@@ -1,9 +1,11 @@
 #include "cli/CliContext.h"
 
 #include <iostream>
+#include <utility>
 
 #include "app/ModelTables.h"
 #include "cli/CliOutput.h"
+#include "cli/PortWait.h"
 #include "platform/PortList.h"
 #include "platform/Utf8Path.h"
 
@@ -18,16 +20,25 @@ bool CliContext::Connect(bool quiet) {
       std::cerr << (label + std::string(line) + '\n');
     });
   }
-  const std::vector<std::string> candidates = CandidatePorts(ports);
-  PortSource source{[&] { return candidates; }};
+  std::vector<std::string> candidates;
   std::vector<PortProblem> problems;
-  if (OpenLink(link, identity, source, &problems, &connectedPort)) {
+  const auto attempt = [&] {
+    candidates = CandidatePorts(ports);
+    problems.clear();
+    PortSource source{[&] { return candidates; }};
+    return OpenLink(link, identity, source, &problems, &connectedPort);
+  };
+  // Only the box the command starts with is waited for; a box restarting later has its own
+  // rules.
+  const int waited = std::exchange(waitSeconds, 0);
+  if (waited > 0 ? AttemptUntil(ports, std::chrono::seconds(waited), attempt) : attempt()) {
     return true;
   }
   if (quiet) {
     return false;
   }
-  std::string text = "no box found";
+  std::string text =
+      waited > 0 ? "no box appeared within " + std::to_string(waited) + " s" : "no box found";
   if (candidates.empty()) {
     text += " (no USB serial port present; give one with --port PATH)";
   }

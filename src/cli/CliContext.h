@@ -21,6 +21,7 @@ struct CliContext {
   std::vector<std::string> ports;  // explicit --port values; empty means discovery
   bool trace = false;
   std::optional<std::string> startFolder;  // --folder; unset: the configurator's own rule
+  int waitSeconds = 0;  // --wait: how long the first connection waits for a box to appear
   CXmit link;
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on
@@ -31,8 +32,8 @@ struct CliContext {
   // Names the box in the files it gets (configuration, logs, backup) when several are served.
   std::string boxTag;
 
-  // Finds and identifies the box; on failure prints one line on stderr (unless quiet) and
-  // returns false.
+  // Finds and identifies the box, the first time within waitSeconds when set; on failure
+  // prints one line on stderr (unless quiet) and returns false.
   bool Connect(bool quiet = false);
   // "<box tag>_<model name>": what the box's files are named by when several boxes are served.
   std::string BoxFileStem() const;

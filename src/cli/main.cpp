@@ -19,6 +19,9 @@
 
 namespace {
 
+// A day: a wait longer than that is a mistyped number, not a plan.
+constexpr int kLongestWaitSeconds = 24 * 60 * 60;
+
 // Each command runs from its callback and leaves its exit code here.
 struct Commands {
   CliContext context;
@@ -230,6 +233,10 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", "velmora-cli " + ProgramVersionText());
   Commands commands;
   app.add_option("--port", commands.context.ports, "use only this serial port (repeatable)");
+  app.add_option("--wait", commands.context.waitSeconds,
+                 "wait up to SECONDS for a box to appear before the command gives up")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(1, kLongestWaitSeconds));
   app.add_flag("--trace", commands.context.trace, "print every frame in hex on stderr");
   app.add_option("--folder", commands.context.startFolder,
                  "the folder holding firmware/, logos/ and config/");
