@@ -1,6 +1,6 @@
 #!/bin/sh
 # The converter's Windows job end to end under wine: test_windows_converter BUILD_WIN_FOLDER.
-# The batch form (norvane-batch-form.exe, the window-free norvane) converts a real video with
+# The batch form of norvane.exe converts a real video with
 # the job's batch file, run by wine's cmd through "start /MIN /HIGH /WAIT", in a folder whose
 # name holds a space, &, ^, %, !, ( and ). Its ffmpeg.exe is the test's own
 # (norvane-wine-ffmpeg.exe), which runs the system's ffmpeg on the Unix paths of its arguments.
@@ -29,7 +29,7 @@ test_windows_converter() (
   start="$work/start"
   folder="$work/in & out (1) 100% ^!"
   mkdir "$start" "$folder"
-  cp "$bin/norvane-batch-form.exe" "$start/"
+  cp "$bin/norvane.exe" "$start/"
   cp "$bin/norvane-wine-ffmpeg.exe" "$start/ffmpeg.exe"
   ffmpeg -v error -f lavfi -i testsrc=duration=3:size=320x240:rate=25 -f lavfi -i sine=duration=3 \
     -c:v mpeg4 -c:a mp2 -shortest "$folder/clip one.avi"
@@ -38,7 +38,7 @@ test_windows_converter() (
   # Runs the batch form from the start folder; sets code and out (standard output and error).
   norvane() {
     set +e
-    (cd "$start" && wine norvane-batch-form.exe "$@") >"$work/out" 2>&1
+    (cd "$start" && wine norvane.exe "$@") >"$work/out" 2>&1
     code=$?
     set -e
     out=$(tr -d '\r' <"$work/out")

@@ -182,5 +182,7 @@ kill "$box_pid"
 echo "busy: $wine_busy"
 
 . ./scripts/test-windows-velmora.sh
+. ./scripts/test-windows-converter.sh
+test_windows_converter build-win
 ./scripts/test-windows-installer.sh
 echo "test-windows: all passed"

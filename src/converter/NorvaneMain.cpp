@@ -4,6 +4,7 @@
 
 #include "converter/CommandLineForm.h"
 #include "converter/NorvaneApp.h"
+#include "platform/ProgramArguments.h"
 
 // With options the converter runs one job without a window (no display needed). A lone file,
 // as a file manager's "Open with" passes it, opens the window with that file as the source;
@@ -11,7 +12,8 @@
 int main(int argc, char** argv) {
   std::string source;
   if (argc == 2 && argv[1][0] != '-') {
-    source = argv[1];
+    // As UTF-8 on every system: Windows hands main its arguments in the ANSI code page.
+    source = ProgramArguments(argc, argv)[1];
   } else if (argc > 1) {
     return RunCommandLineForm(argc, argv);
   }
