@@ -29,8 +29,8 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/PortSearch.h"
+#include "link/Notices.h"
 #include "service/CInfo.h"
-#include "service/Notices.h"
 #include "sim/BackgroundBox.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "service/Notices.h"
+#include "link/Notices.h"
 
 // Names of the fifteen known box models, e.g. "PX-47" for code 134; also the family name of
 // the model's main firmware image files. For any other code, shows "UNDEFINED VALUE" (caption

@@ -5,7 +5,7 @@
 #include "app/CLumoxIfaceApp.h"
 #include "app/LaunchOptions.h"
 #include "app/StartupValues.h"
-#include "app/WindowTitle.h"
+#include "link/ProgramVersion.h"
 
 // The options and the start folder are settled before the toolkit starts, so a wrong option or
 // a folder that cannot be made is reported without a display.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lang/AddedTexts.h"
+#include "link/ProgramVersion.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ bool CountsFirmwareInTenths(uint8_t modelCode) {
 }
 
 }  // namespace
-
-std::string ProgramVersionText() {
-  return std::to_string(kProgramMajorVersion) + "." + std::to_string(kProgramMinorVersion);
-}
 
 std::string BoxVersionText(const BoxIdentity& box) {
   int first = box.FirmwareVersion;

@@ -4,13 +4,6 @@
 
 #include "link/Identify.h"
 
-// The configurator's version, shown in its window title and by --version.
-constexpr int kProgramMajorVersion = 5;
-constexpr int kProgramMinorVersion = 1;
-
-// "5.1".
-std::string ProgramVersionText();
-
 // " (a.b)": the connected box's versions. Models 121 and 132 count their firmware in tenths
 // and give no hardware version; every other model gives firmware and hardware version.
 std::string BoxVersionText(const BoxIdentity& box);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "service/StatusStrip.h"
+#include "link/StatusStrip.h"
 
 // The progress of several boxes served at once, one line per box, redrawn in place on a
 // terminal. Every box's strip reports from its own thread; the board draws under one lock,

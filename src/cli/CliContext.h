@@ -7,8 +7,8 @@
 
 #include "link/CXmit.h"
 #include "link/Identify.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 
 // Exit codes of velmora-cli.
 constexpr int kExitDone = 0;

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "service/StatusStrip.h"
+#include "link/StatusStrip.h"
 
 // The status strip of the command-line tool: texts as lines, and the progress of a transfer
 // as a bar redrawn in place on a terminal, or as a line every tenth of the way when the

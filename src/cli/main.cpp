@@ -2,7 +2,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/StartupValues.h"
-#include "app/WindowTitle.h"
 #include "cli/AllBoxes.h"
 #include "cli/BoxServiceCommands.h"
 #include "cli/CliContext.h"
@@ -15,6 +14,7 @@
 #include "cli/PortsCommand.h"
 #include "cli/ScheduleCommands.h"
 #include "cli/ServiceCommands.h"
+#include "link/ProgramVersion.h"
 #include "platform/ProgramArguments.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "lang/Labels.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 #include "service/LogoUpload.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
 
 namespace {
 

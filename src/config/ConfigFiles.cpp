@@ -7,9 +7,9 @@
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "lang/AddedTexts.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 #include "platform/Utf8Path.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "config/ModelRules.h"
 
-#include "service/Notices.h"
+#include "link/Notices.h"
 
 namespace {
 

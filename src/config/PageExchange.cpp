@@ -6,7 +6,7 @@
 
 #include "config/PageControlIds.h"
 #include "config/PageControls.h"
-#include "service/Notices.h"
+#include "link/Notices.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "config/PageWindow.h"
 #include "config/SettingsSession.h"
 #include "lang/Labels.h"
-#include "service/Notices.h"
+#include "link/Notices.h"
 #include "service/ScheduleEditor.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "link/CommandCodes.h"
+#include "link/Notices.h"
 #include "platform/Utf16.h"
-#include "service/Notices.h"
 
 size_t ToNarrowText(const std::string& text, uint8_t* buffer, size_t capacity) {
   const std::u16string units = Utf8ToUtf16(text);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "link/CommandCodes.h"
-#include "service/StatusStrip.h"
+#include "link/StatusStrip.h"
 
 CXmit::CXmit(Clock& clock) : m_abFrame(kMaxFrameBytes), m_clock(clock) {}
 

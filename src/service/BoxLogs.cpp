@@ -11,8 +11,8 @@
 #include "link/BoxCommands.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 #include "service/TransferHost.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "link/StatusStrip.h"
 #include "service/PcClock.h"
-#include "service/StatusStrip.h"
 
 class CPicture;
 class CXmit;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 
 // The image chosen for a family, loaded whole. The caller owns it and drops it after the
 // transfer.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "link/CXmit.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 #include "service/TransferHost.h"
 
 // Area models address the logo with a 16-bit offset, so a logo must be smaller than this.

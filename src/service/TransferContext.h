@@ -4,8 +4,8 @@
 
 #include "link/CXmit.h"
 #include "link/Identify.h"
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 #include "service/TransferHost.h"
 
 // What the image and logo steps work with: the open link to an identified box, the program

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/Notices.h"
+#include "link/Notices.h"
 
 class wxMessageDialog;
 

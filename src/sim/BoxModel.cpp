@@ -7,7 +7,7 @@
 #include "config/FactoryConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
-#include "service/Notices.h"
+#include "link/Notices.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowTitle.h"
+#include "link/ProgramVersion.h"
 #include "sim/BoxModel.h"
 #include "sim/PtyServer.h"
 

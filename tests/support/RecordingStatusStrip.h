@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "service/Notices.h"
-#include "service/StatusStrip.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
 
 // Records every strip call in order, so a test can assert what the user was shown.
 class RecordingStatusStrip : public StatusStrip {
