@@ -31,9 +31,16 @@ wait_for_window_text() {
   done
 }
 
-# Closes the window as a user would and waits for the program to end.
+# Closes the window as a user would (Alt+F4) and waits up to half a minute for the program
+# to end, with 0.
 close_window() {
-  wine taskkill /im velmora.exe >/dev/null 2>&1 || true
+  xdotool search --limit 1 --name '^Velmora [0-9]' windowactivate --sync key alt+F4
+  tries=0
+  while kill -0 "$1" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 60 ] || fail "velmora.exe did not end when its window was closed"
+    sleep 0.5
+  done
   wait "$1" || fail "velmora.exe ended with $?"
 }
 
@@ -55,7 +62,8 @@ wait_for_window_text '^[0-9-]+ [A-Za-z]+ .* Hardware connected$'
 grep -Eq '^window .* Velmora [0-9]+\.[0-9]+ .* \([0-9]+\.[0-9]+\) \(demo\)$' "$work/texts" ||
   fail "the demo's title is not that of a connected demo: $(grep '^window' "$work/texts")"
 check_window_fits
-# Drawn: the page as the user sees it, kept with the build.
+# Drawn: the page as the user sees it, kept with the build; the pointer out of the way.
+xdotool mousemove 1365 767
 sleep 1
 ffmpeg -loglevel error -y -f x11grab -video_size 1366x768 -i "$DISPLAY" -frames:v 1 \
   "$root/build-win/velmora-demo-1366x768.png"

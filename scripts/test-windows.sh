@@ -147,7 +147,7 @@ mkdir "$work/plain"
 first=$(cd "$work/plain" && env -u HOME wine "$root/build-win/bin/velmora-cli.exe" firmware list |
   head -n 1 | tr -d '\r')
 case "$first" in
-  'C:\users\'*'\AppData\Local\Velmora\firmware'*) echo "looked in: $first" ;;
+  'firmware folder: C:\users\'*'\AppData\Local\Velmora\firmware') printf '%s\n' "$first" ;;
   *) fail "the firmware folder of a plain start is '$first'" ;;
 esac
 for sub in firmware logos config; do

@@ -95,7 +95,8 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
   StatusStrip& strip = context.ProgressStrip(terminal);
   context.link.SetStatusStrip(&strip);
   Out() << "before: " << Versions(context.identity, notices) << std::endl;
-  const std::string folder = firmwareFolder.empty() ? startFolder + "/firmware" : firmwareFolder;
+  const std::string folder =
+      firmwareFolder.empty() ? PathToUtf8(PathFromUtf8(startFolder) / "firmware") : firmwareFolder;
   UpgradeRun run(noBackup ? BackupPolicy::Skipped : BackupPolicy::Required);
   run.SetBoxTag(context.boxTag);
   if (force) {

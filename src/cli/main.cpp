@@ -16,6 +16,7 @@
 #include "cli/ServiceCommands.h"
 #include "link/ProgramVersion.h"
 #include "platform/ProgramArguments.h"
+#include "platform/Utf8Path.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ struct Commands {
       PrintError(error);
       return kExitUsage;
     }
-    const std::string firmwareFolder = startFolder + "/firmware";
+    const std::string firmwareFolder = PathToUtf8(PathFromUtf8(startFolder) / "firmware");
     Out() << "firmware folder: " << firmwareFolder << std::endl;
     return RunFirmwareListCommand(firmwareFolder);
   }
