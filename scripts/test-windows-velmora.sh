@@ -1,6 +1,6 @@
-# Sourced by scripts/test-windows.sh, which provides the wine prefix, $work, start_box,
-# link_com and fail: the configurator's window, velmora.exe, under wine on a laptop-sized
-# virtual display framed by a window manager.
+# Sourced by scripts/test-windows.sh, which provides the wine prefix on a laptop-sized virtual
+# display framed by a window manager, $work, start_box, link_com and fail: the configurator's
+# window, velmora.exe, under wine.
 # - The demo (its simulated box inside the program) shows a connected page that fits the
 #   1366x768 screen; a screenshot of it is kept as build-win/velmora-demo-1366x768.png.
 # - On a COM port of the prefix linked to the Linux simulated box, the page fills; a frequency
@@ -9,24 +9,22 @@
 # The window's texts are read with velmora-window-texts.exe (WM_GETTEXT from inside wine).
 
 win_bin="$root/build-win/bin"
-Xvfb -displayfd 5 -screen 0 1366x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-boxes="$boxes $!"
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-boxes="$boxes $!"
 
 # Prints the window texts of the program's window, or nothing while it is not shown.
 window_texts() {
   wine "$win_bin/velmora-window-texts.exe" "Velmora " 2>/dev/null | tr -d '\r' || true
 }
 
-# Waits up to a minute for the window to show a line matching the pattern (grep -E).
+# Waits up to a minute for the window to show a line matching the pattern (grep -E); else
+# fails with what the window showed and what the program printed ($velmora_log).
 wait_for_window_text() {
   tries=0
   until window_texts >"$work/texts" && grep -Eq "$1" "$work/texts"; do
     tries=$((tries + 1))
-    [ "$tries" -lt 120 ] || { cat "$work/texts"; fail "the window never showed '$1'"; }
+    [ "$tries" -lt 120 ] || {
+      cat "$work/texts" "$velmora_log" >&2
+      fail "the window never showed '$1'"
+    }
     sleep 0.5
   done
 }
@@ -56,7 +54,8 @@ EOT
 echo "== velmora.exe --demo under wine"
 folder="$work/velmora-folder"
 mkdir -p "$folder"
-wine "$win_bin/velmora.exe" --demo --folder "$folder" >"$work/velmora-demo.log" 2>&1 &
+velmora_log="$work/velmora-demo.log"
+wine "$win_bin/velmora.exe" --demo --folder "$folder" >"$velmora_log" 2>&1 &
 velmora_pid=$!
 wait_for_window_text '^[0-9-]+ [A-Za-z]+ .* Hardware connected$'
 grep -Eq '^window .* Velmora [0-9]+\.[0-9]+ .* \([0-9]+\.[0-9]+\) \(demo\)$' "$work/texts" ||
@@ -74,7 +73,8 @@ start_box --transcript "$work/window.transcript"
 window_box=$box_pid
 window_pty=$box_pty
 link_com 5 "$box_pty"
-wine "$win_bin/velmora.exe" --port COM5 --folder "$folder" >"$work/velmora-com.log" 2>&1 &
+velmora_log="$work/velmora-com.log"
+wine "$win_bin/velmora.exe" --port COM5 --folder "$folder" >"$velmora_log" 2>&1 &
 velmora_pid=$!
 wait_for_window_text ' Hardware connected$'
 check_window_fits

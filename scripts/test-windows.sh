@@ -26,11 +26,9 @@ cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
 cmake --build build-win -j"$(nproc)"
 
 # A prefix of its own, without the .NET and HTML engines wine would offer to download; wine
-# needs no display for console programs, and reads the command line's bytes in the locale's
-# character set.
+# reads the command line's bytes in the locale's character set.
 export WINEPREFIX="$root/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
-unset DISPLAY
 work=$(mktemp -d)
 boxes=""
 cleanup() {
@@ -46,6 +44,15 @@ trap 'exit 1' INT TERM
 # rights on the machine, so the server runs as root of a user namespace of its own, without
 # them. Kept running, it also saves each program the server's start.
 wineserver -k 2>/dev/null || true
+# A laptop-sized virtual display framed by a window manager, from the start: wine's desktop,
+# made by wineboot, draws on the display it was made with, or on nothing, for as long as it
+# lives; a window program started later on another display fails to make its first window.
+Xvfb -displayfd 5 -screen 0 1366x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+boxes="$boxes $!"
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+boxes="$boxes $!"
 mkdir -p "$WINEPREFIX"
 unshare --user --map-root-user wineserver --persistent </dev/null >/dev/null 2>&1 ||
   { echo "test-windows: cannot start wineserver in a user namespace" >&2; exit 1; }
