@@ -10,9 +10,9 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/ProgramIcon.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowTransferHost.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/CIndicator.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/CSetting.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/CSettingControls.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/page/CIndicator.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/page/CSetting.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/page/CSettingControls.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CRTC.cpp

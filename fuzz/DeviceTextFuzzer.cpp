@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "config/DeviceText.h"
+#include "config/record/DeviceText.h"
 #include "link/BoxCommands.h"
 #include "platform/Utf16.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "config/ConfigExchange.h"
-#include "config/DeviceConfig.h"
+#include "config/record/ConfigExchange.h"
+#include "config/record/DeviceConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"

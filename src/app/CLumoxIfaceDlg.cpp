@@ -5,7 +5,7 @@
 #include "app/ProgramIcon.h"
 #include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "lang/Labels.h"
 #include "service/CInfo.h"
 #include "service/DialogUnits.h"

@@ -3,7 +3,7 @@
 #include "app/CLumoxIfaceDlg.h"
 
 #include "app/ModelTables.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"

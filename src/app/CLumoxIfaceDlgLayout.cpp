@@ -7,7 +7,7 @@
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "service/CInfo.h"
 
 namespace {

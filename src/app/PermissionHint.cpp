@@ -1,7 +1,7 @@
 #include "app/PermissionHint.h"
 
-#include "config/ConfigValueChecks.h"
 #include "lang/AddedTexts.h"
+#include "lang/Placeholder.h"
 
 std::string PermissionHintFor(const std::string& path, int languageIndex) {
   return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kPermissionHint), "%1", path);

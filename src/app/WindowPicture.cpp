@@ -6,7 +6,7 @@
 #include <wx/image.h>
 
 #include "app/CLumoxIfaceDlg.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "cli/CliOutput.h"
-#include "config/ConfigFields.h"
+#include "config/record/ConfigFields.h"
 
 nlohmann::json ConfigFieldJson(const ConfigFieldValue& field) {
   if (field.kind == ConfigFieldKind::kNumber) {

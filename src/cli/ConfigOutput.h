@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "config/ConfigFields.h"
-#include "config/DeviceConfig.h"
+#include "config/record/ConfigFields.h"
+#include "config/record/DeviceConfig.h"
 
 // One field's value: a number as a number, a text or the MAC as a string.
 nlohmann::json ConfigFieldJson(const ConfigFieldValue& field);

@@ -6,8 +6,8 @@
 
 #include "cli/BoxConfigEdit.h"
 #include "cli/BoxStatusQuery.h"
-#include "config/ModelRules.h"
-#include "config/WriteCorrections.h"
+#include "config/record/ModelRules.h"
+#include "config/record/WriteCorrections.h"
 #include "link/CommandCodes.h"
 
 namespace {

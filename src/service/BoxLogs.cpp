@@ -6,8 +6,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "config/ConfigValueChecks.h"
 #include "lang/AddedTexts.h"
+#include "lang/Placeholder.h"
 #include "link/BoxCommands.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/StatusRecord.h"
+#include "config/record/StatusRecord.h"
 #include "service/PcClock.h"
 
 class CXmit;

@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "config/ConfigExchange.h"
-#include "config/ConfigFileName.h"
-#include "config/DeviceConfig.h"
+#include "config/record/ConfigExchange.h"
+#include "config/record/ConfigFileName.h"
+#include "config/record/DeviceConfig.h"
 #include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Notices.h"

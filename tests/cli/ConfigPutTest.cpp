@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PageOnSim.h"
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
-#include "config/PageControlIds.h"
+#include "config/page/PageControlIds.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

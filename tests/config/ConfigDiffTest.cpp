@@ -1,10 +1,10 @@
-#include "config/ConfigDiff.h"
+#include "config/record/ConfigDiff.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "config/FactoryConfig.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ConfigFields.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigFields.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

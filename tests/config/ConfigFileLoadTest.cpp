@@ -5,8 +5,8 @@
 #include <map>
 
 #include "PageOnSim.h"
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

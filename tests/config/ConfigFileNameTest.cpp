@@ -1,4 +1,4 @@
-#include "config/ConfigFileName.h"
+#include "config/record/ConfigFileName.h"
 
 #include <gtest/gtest.h>
 

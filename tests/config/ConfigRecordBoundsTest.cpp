@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigRecord.h"
 #include "config/HexFixture.h"
+#include "config/record/ConfigRecord.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "config/ConfigRecord.h"
 #include "config/HexBytes.h"
-#include "config/WriteCorrections.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/WriteCorrections.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/ConfigFields.h"
-#include "config/ConfigRecord.h"
+#include "config/record/ConfigFields.h"
+#include "config/record/ConfigRecord.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "config/ConfigValueChecks.h"
+#include "config/page/ConfigValueChecks.h"
 
 #include <gtest/gtest.h>
 
-#include "config/FactoryConfig.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "config/DeviceText.h"
-#include "config/HexByte.h"
 #include "config/HexBytes.h"
+#include "config/record/DeviceText.h"
+#include "config/record/HexByte.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
-#include "config/ModelRules.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
+#include "config/record/ModelRules.h"
 
 namespace {
 

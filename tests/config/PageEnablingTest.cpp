@@ -1,4 +1,4 @@
-#include "config/PageEnabling.h"
+#include "config/page/PageEnabling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "config/PageExchange.h"
+#include "config/page/PageExchange.h"
 
 #include <gtest/gtest.h>
 
 #include "ControlBoard.h"
-#include "config/FactoryConfig.h"
+#include "config/record/FactoryConfig.h"
 #include "support/RecordingStatusStrip.h"
 
 namespace {

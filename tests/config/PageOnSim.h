@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ControlBoard.h"
-#include "config/SettingsSession.h"
+#include "config/page/SettingsSession.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "support/FakeClock.h"

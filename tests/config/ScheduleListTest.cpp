@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ControlBoard.h"
-#include "config/ConfigExchange.h"
-#include "config/ConfigRecord.h"
-#include "config/SettingsSession.h"
+#include "config/page/SettingsSession.h"
+#include "config/record/ConfigExchange.h"
+#include "config/record/ConfigRecord.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "support/FakeClock.h"

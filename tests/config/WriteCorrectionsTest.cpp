@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/ConfigRecord.h"
-#include "config/WriteCorrections.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/WriteCorrections.h"
 
 namespace {
 

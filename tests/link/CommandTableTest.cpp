@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "config/ConfigExchange.h"
+#include "config/record/ConfigExchange.h"
 #include "link/BoxCommands.h"
 #include "link/Identify.h"
 #include "support/Hex.h"

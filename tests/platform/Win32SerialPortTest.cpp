@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "config/ConfigExchange.h"
+#include "config/record/ConfigExchange.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "platform/Win32LineSettings.h"

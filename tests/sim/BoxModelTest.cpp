@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
-#include "config/StatusRecord.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
+#include "config/record/StatusRecord.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/CLumoxIfaceDlg.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

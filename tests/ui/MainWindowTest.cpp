@@ -14,7 +14,7 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

@@ -4,7 +4,7 @@
 #include <wx/control.h>
 #include <wx/frame.h>
 
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "lang/Labels.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "PageOnBox.h"
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 
 namespace {
 

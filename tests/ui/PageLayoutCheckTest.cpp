@@ -4,8 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
-#include "config/CSetting.h"
-#include "config/PageLayout.h"
+#include "config/page/CSetting.h"
+#include "config/page/PageLayout.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "service/DialogUnits.h"

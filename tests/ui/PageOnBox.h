@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "config/CSetting.h"
-#include "config/DeviceConfig.h"
+#include "config/page/CSetting.h"
+#include "config/record/DeviceConfig.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "sim/BackgroundBox.h"

@@ -8,7 +8,7 @@
 #include "ModalDriver.h"
 #include "PageOnBox.h"
 #include "app/WindowPicture.h"
-#include "config/PageControlIds.h"
+#include "config/page/PageControlIds.h"
 #include "service/CRTC.h"
 #include "service/FirmwareReload.h"
 

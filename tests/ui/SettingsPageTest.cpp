@@ -3,16 +3,16 @@
 
 #include <cstdio>
 
-#include "support/Transcript.h"
-#include "config/CSetting.h"
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
-#include "config/WriteCorrections.h"
+#include "config/page/CSetting.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
+#include "config/record/WriteCorrections.h"
 #include "link/Identify.h"
 #include "service/DialogUnits.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 

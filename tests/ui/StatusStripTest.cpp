@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/ProgramIcon.h"
-#include "config/ConfigRecord.h"
-#include "config/FactoryConfig.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"
 #include "service/CInfo.h"

@@ -11,7 +11,7 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
-#include "config/CSetting.h"
+#include "config/page/CSetting.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/Md5.h"

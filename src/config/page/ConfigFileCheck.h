@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "config/page/ConfigValueChecks.h"
+#include "config/record/DeviceConfig.h"
+
+// How a configuration file is judged before anything of it reaches the page or the box. The
+// format carries no marker of its model, so a file is known to be the connected model's only
+// when it is that model's whole layout and every value in it is one the page allows.
+
+enum class ConfigFileVerdict {
+  kTaken,
+  // The model's whole layout, with a value the page would not take: a box can hold an odd
+  // value and a file saved from it keeps it, so the user may still take it knowingly.
+  kOutsidePage,
+  // Not the model's whole layout, but the whole layout of another model.
+  kOtherModel,
+  // The whole layout of no model: damaged, cut short or not a configuration file.
+  kUnreadable,
+};
+
+struct ConfigFileJudgement {
+  ConfigFileVerdict verdict;
+  std::optional<ValueOutsidePage> outside;  // set for kOutsidePage
+};
+
+// Decodes the file's bytes in the model's layout into config (which keeps the fields the
+// layout does not carry) unless the verdict is kOtherModel or kUnreadable, which leave config
+// untouched.
+ConfigFileJudgement JudgeConfigFile(const std::vector<uint8_t>& bytes, uint8_t modelCode,
+                                    DeviceConfig& config);

@@ -1,0 +1,101 @@
+// LOAD and SAVE of configuration files: the record's bytes in the connected model's layout.
+#include <fstream>
+#include <iterator>
+
+#include "config/page/PageControlIds.h"
+#include "config/page/PageExchange.h"
+#include "config/page/PageWindow.h"
+#include "config/page/SettingsSession.h"
+#include "lang/AddedTexts.h"
+#include "lang/Placeholder.h"
+#include "link/Notices.h"
+#include "link/StatusStrip.h"
+#include "platform/Utf8Path.h"
+
+namespace {
+
+constexpr int kFileBeepHz = 440;
+constexpr int kFileBeepMs = 250;
+constexpr int kFileTextMs = 2000;
+
+}  // namespace
+
+void SettingsSession::RefuseFile(const std::string& text) {
+  m_notices.Beep(kFileBeepHz, kFileBeepMs);
+  m_strip.ShowStatusMessage(text, kFileTextMs, false);
+}
+
+// A file is taken only when it is the connected model's whole layout with values the page
+// allows; one longer than a file may be, one of another model's layout (they share an
+// extension) or one of no layout at all is refused before anything reaches the page or the
+// box. A value outside the page's rules is taken only when the user says so.
+void SettingsSession::LoadConfigFile(const std::string& path) {
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
+  if (!in) {
+    RefuseFile(kConfigReadErrorText);
+    return;
+  }
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+  if (bytes.size() > kMaxConfigFileBytes) {
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigFileTooLong));
+    return;
+  }
+  DeviceConfig loaded = m_config;
+  const ConfigFileJudgement judgement = JudgeConfigFile(bytes, ModelCode(), loaded);
+  switch (judgement.verdict) {
+    case ConfigFileVerdict::kUnreadable:
+      RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigUnreadable));
+      return;
+    case ConfigFileVerdict::kOtherModel:
+      RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigOtherModel));
+      return;
+    case ConfigFileVerdict::kOutsidePage:
+      if (!TakeFileOutsidePage(*judgement.outside)) {
+        return;
+      }
+      break;
+    case ConfigFileVerdict::kTaken:
+      break;
+  }
+  m_config = loaded;
+  ShowConfig();
+  m_nChangeCountdown = 1;
+  m_bLogoPending = true;
+  m_strip.ShowStatusMessage(kConfigLoadedText, kFileTextMs, false);
+}
+
+bool SettingsSession::TakeFileOutsidePage(const ValueOutsidePage& outside) {
+  const std::string question = ReplacePlaceholder(
+      ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kConfigOutsidePageQuestion),
+                         "%1", outside.field),
+      "%2", outside.warning);
+  if (m_notices.AskWarningQuestion(question, kWarningCaption)) {
+    return true;
+  }
+  RefuseFile(ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kConfigOutsidePage),
+                                "%1", outside.field));
+  return false;
+}
+
+// The record is built before the file is opened, so a refused save leaves an existing file
+// as it was.
+void SettingsSession::SaveConfigFile(const std::string& path) {
+  const std::string heldLogo = m_config.LogoName;
+  m_config.LogoName = m_window.Text(kLogoList);
+  const std::vector<uint8_t> record = BuildConfigRecord();
+  m_config.LogoName = heldLogo;
+  if (record.empty() || record.size() > kMaxConfigFileBytes) {
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigNotSaved));
+    return;
+  }
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(record.data()),
+            static_cast<std::streamsize>(record.size()));
+  out.close();
+  if (!out) {
+    RefuseFile(kConfigWriteErrorText);
+    return;
+  }
+  m_strip.ShowStatusMessage(kConfigSavedText, kFileTextMs, false);
+}

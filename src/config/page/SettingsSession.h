@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/page/ConfigFileCheck.h"
+#include "config/page/PageEnabling.h"
+#include "config/record/DeviceConfig.h"
+#include "config/record/StatusRecord.h"
+#include "service/PcClock.h"
+
+class CXmit;
+class Notices;
+class PageWindow;
+class StatusStrip;
+class TransferHost;
+struct BoxIdentity;
+
+// The timed texts of configuration files.
+constexpr const char* kConfigLoadedText = "Loaded";
+constexpr const char* kConfigSavedText = "Saved";
+constexpr const char* kConfigReadErrorText = "Config. read error";
+constexpr const char* kConfigWriteErrorText = "Config. write Error";
+
+// What the page is told once at start-up.
+struct PageSetup {
+  OperatingModes modes;
+  int languageIndex = 0;
+  std::string startFolder;  // logos/ and config/ lie below it
+};
+
+// The settings page without its window: the exchange with the controls, the enabling
+// rules, the apply cycle with its status poll, and configuration files. It addresses the
+// controls by id through PageWindow, so it runs the same against a real window and in tests.
+class SettingsSession {
+ public:
+  static constexpr int kPageTimer = 1;
+  // A final pass calls OnSettingsTimer with this id: it writes but arms nothing.
+  static constexpr int kFinalPass = 0;
+  static constexpr uint8_t kEditCountdownTicks = 10;
+
+  SettingsSession(PageWindow& window, CXmit& link, BoxIdentity& identity, Notices& notices,
+                  StatusStrip& strip, PageSetup setup);
+  virtual ~SettingsSession() = default;
+
+  // Who keeps the windows alive through the logo transfer; none until told.
+  void SetTransferHost(TransferHost& host) { m_pTransferHost = &host; }
+
+  // Start-up preparation before any box is connected: visibility by operating mode, the
+  // logo list, the weekday boxes and the start and end times of a new schedule entry.
+  void InitPageState();
+
+  // Reads the connected box's configuration; on success shows the page and starts its timer.
+  // On failure the page stays hidden and inactive; beepOnFailure is false for the quiet
+  // retries of a box that refused the first read.
+  bool StartSettingsPage(bool beepOnFailure = true);
+  // Command 0x70. A failed transaction, an empty reply or a record that cannot be taken
+  // whole beeps (unless told not to) and changes nothing.
+  bool ReadConfig(bool beepOnFailure = true);
+  // One tick of the page's timer (kPageTimer), or the final pass (kFinalPass).
+  void OnSettingsTimer(int id);
+
+  // Takes a record of the connected model's layout and shows it; false when it cannot be
+  // taken whole.
+  bool ParseConfigRecord(const uint8_t* bytes, size_t length);
+  // The page's values, corrected, in the connected model's layout; empty when they would
+  // not fit the exchange buffer.
+  std::vector<uint8_t> BuildConfigRecord();
+
+  void ShowConfig();
+  bool TakeConfig();
+  void ShowModeControls();
+  void ShowLevelText();
+  void ShowModelControls();
+  void ShowDhcpControls();
+  void PollStatus();
+  void ShowStatus();
+
+  // The user's actions, by control id.
+  void OnTextChange(int id);
+  void OnSelectionChange(int id);
+  void OnClick(int id);
+  void OnTrackBarScroll();
+  void OnTrackBarRelease();
+
+  // The schedule editor: a new entry from the editor's controls (action 0 play, 1 record),
+  // refused with a beep when it is not valid; removal of the list's selected rows; the
+  // delete button follows the list's selection.
+  void AddScheduleEntry(uint8_t action);
+  void DeleteScheduleEntries();
+  void UpdateDeleteButton();
+  // The service buttons that act on the box at once (Clock Set, EDID Program, Firm.
+  // Reload); false for any other control.
+  bool OnServiceClick(int id);
+  // The clock the clock dialog starts from, and a clock the user set in it.
+  BoxClock ClockDialogStart() const;
+  void SendClockFromDialog(const BoxClock& clock);
+  // Where Clock Set and the clock dialog take the PC's time from.
+  void SetPcTimeSource(LocalTimeSource source) { m_pcTime = std::move(source); }
+
+  // The two halves of LOAD and SAVE once a file name is chosen (completed already).
+  void LoadConfigFile(const std::string& path);
+  void SaveConfigFile(const std::string& path);
+
+  uint8_t m_nChangeCountdown = 0;
+  bool m_bLogoPending = false;
+  bool m_bPageActive = false;
+  bool m_bStatusPolling = false;
+  uint8_t m_nPendingAction = 0;
+  int m_nProgramCount = 1;
+  DeviceConfig m_config;
+  DeviceStatus m_status;
+
+ protected:
+  const PageSetup& Setup() const { return m_setup; }
+  uint8_t ModelCode() const;
+
+ private:
+  void ArmCountdown() { m_nChangeCountdown = kEditCountdownTicks; }
+  void WriteConfig();
+  void UploadLogo();
+  void RefreshScheduleList();
+  void ShowClockText();
+  void RefuseFile(const std::string& text);
+  bool TakeFileOutsidePage(const ValueOutsidePage& outside);
+
+  PageWindow& m_window;
+  CXmit& m_link;
+  BoxIdentity& m_identity;
+  Notices& m_notices;
+  StatusStrip& m_strip;
+  PageSetup m_setup;
+  TransferHost* m_pTransferHost;
+  DeviceStatus m_shownStatus;
+  std::string m_strShownNames;
+  LocalTimeSource m_pcTime = PcLocalTime;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text with its marker ("%1") replaced by the value; the marker must be there. The
+// texts of every language mark where a value goes this way.
+std::string ReplacePlaceholder(std::string text, std::string_view marker, const std::string& value);
