@@ -58,7 +58,7 @@ void SettingsSession::OnSettingsTimer(int id) {
     m_nPendingAction = 0;
   } else if (poll) {
     if (m_bStatusPolling) {
-      PollStatus();
+      m_statusPoll.Poll(ModelCode(), m_status);
     } else {
       Identify(m_link, m_identity);
     }

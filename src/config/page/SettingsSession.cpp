@@ -10,8 +10,10 @@
 #include "config/record/ConfigRecord.h"
 #include "config/record/ModelRules.h"
 #include "link/Identify.h"
+#include "link/Notices.h"
 #include "platform/Utf8Path.h"
 #include "service/FileListing.h"
+#include "service/ScheduleEditor.h"
 #include "service/TransferHost.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 constexpr int kMacEdits[] = {1034, 1083, 1084, 1086, 1087, 1088};
 // Program B's lists that carry no field start on their first item.
 constexpr int kProgramBUnsentLists[] = {1170, 1160, 1161};
-constexpr uint16_t kNeverShown = 0x7777;
+constexpr int kRefusalBeepHz = 800;
+constexpr int kRefusalBeepMs = 200;
 
 struct ActionButton {
   int id;
@@ -50,7 +53,9 @@ SettingsSession::SettingsSession(PageWindow& window, CXmit& link, BoxIdentity& i
       m_notices(notices),
       m_strip(strip),
       m_setup(std::move(setup)),
-      m_pTransferHost(&NoTransferHost()) {}
+      m_pTransferHost(&NoTransferHost()),
+      m_statusPoll(window, link, notices),
+      m_scheduleList(window, m_setup.languageIndex) {}
 
 uint8_t SettingsSession::ModelCode() const {
   return m_identity.ModelCode;
@@ -69,9 +74,7 @@ void SettingsSession::InitPageState() {
 
 bool SettingsSession::StartSettingsPage(bool beepOnFailure) {
   m_nProgramCount = ProgramCountOf(ModelCode());
-  for (int k = 0; k < m_nProgramCount; ++k) {
-    m_shownStatus.Programs[static_cast<size_t>(k)].InputPresent = kNeverShown;
-  }
+  m_statusPoll.ForgetShownInputs(m_nProgramCount);
   for (const int id : kProgramBUnsentLists) {
     m_window.SetSelection(id, 0);
   }
@@ -210,4 +213,31 @@ void SettingsSession::OnTrackBarScroll() {
 
 void SettingsSession::OnTrackBarRelease() {
   ArmCountdown();
+}
+
+void SettingsSession::AddScheduleEntry(uint8_t action) {
+  if (::AddScheduleEntry(m_config, m_scheduleList.NewEntry(action)) != ScheduleRefusal::kNone) {
+    m_notices.Beep(kRefusalBeepHz, kRefusalBeepMs);
+    return;
+  }
+  RefreshScheduleList();
+  ArmCountdown();
+}
+
+void SettingsSession::DeleteScheduleEntries() {
+  if (!::DeleteScheduleEntries(m_config, m_scheduleList.SelectedRows(m_config))) {
+    return;
+  }
+  RefreshScheduleList();
+  ArmCountdown();
+}
+
+void SettingsSession::RefreshScheduleList() {
+  if (HasClockAndScheduleEditor(ModelCode())) {
+    m_scheduleList.Show(m_config, m_bStatusPolling);
+  }
+}
+
+void SettingsSession::UpdateDeleteButton() {
+  m_scheduleList.UpdateDeleteButton(m_config, m_bStatusPolling);
 }

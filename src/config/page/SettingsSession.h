@@ -7,6 +7,8 @@
 
 #include "config/page/ConfigFileCheck.h"
 #include "config/page/PageEnabling.h"
+#include "config/page/ScheduleList.h"
+#include "config/page/StatusPoll.h"
 #include "config/record/DeviceConfig.h"
 #include "config/record/StatusRecord.h"
 #include "service/PcClock.h"
@@ -75,8 +77,6 @@ class SettingsSession {
   void ShowLevelText();
   void ShowModelControls();
   void ShowDhcpControls();
-  void PollStatus();
-  void ShowStatus();
 
   // The user's actions, by control id.
   void OnTextChange(int id);
@@ -122,7 +122,6 @@ class SettingsSession {
   void WriteConfig();
   void UploadLogo();
   void RefreshScheduleList();
-  void ShowClockText();
   void RefuseFile(const std::string& text);
   bool TakeFileOutsidePage(const ValueOutsidePage& outside);
 
@@ -133,7 +132,7 @@ class SettingsSession {
   StatusStrip& m_strip;
   PageSetup m_setup;
   TransferHost* m_pTransferHost;
-  DeviceStatus m_shownStatus;
-  std::string m_strShownNames;
+  StatusPoll m_statusPoll;
+  ScheduleList m_scheduleList;
   LocalTimeSource m_pcTime = PcLocalTime;
 };

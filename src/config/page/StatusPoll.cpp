@@ -1,10 +1,9 @@
-// The status poll: the inputs of the programs, the USB play/record state, the box's files
-// and its clock, redrawn only when they change.
+#include "config/page/StatusPoll.h"
+
 #include <cstdio>
 
 #include "config/page/PageControlIds.h"
-#include "config/page/PageWindow.h"
-#include "config/page/SettingsSession.h"
+#include "config/page/PageControls.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"
 
@@ -14,6 +13,8 @@ constexpr int kStatusTexts[] = {1116, 1172};
 constexpr int kFileControls[] = {kFileList, kPlayFileEdit, 1108, 1109, 1110};
 constexpr uint8_t kRecording = 1;
 constexpr uint8_t kPlaying = 2;
+// An input no box reports, so the first status draws every program's input.
+constexpr uint16_t kNeverShown = 0x7777;
 
 bool SameShownValues(const ProgramStatus& a, const ProgramStatus& b) {
   return a == b;
@@ -30,65 +31,74 @@ std::string InputText(const ProgramStatus& program) {
 
 }  // namespace
 
-void SettingsSession::PollStatus() {
+StatusPoll::StatusPoll(PageControls& controls, CXmit& link, Notices& notices)
+    : m_controls(controls), m_link(link), m_notices(notices) {}
+
+void StatusPoll::ForgetShownInputs(int programCount) {
+  for (int k = 0; k < programCount; ++k) {
+    m_shownStatus.Programs[static_cast<size_t>(k)].InputPresent = kNeverShown;
+  }
+}
+
+void StatusPoll::Poll(uint8_t modelCode, DeviceStatus& status) {
   if (!m_link.SendCommand(kCmdReadStatus, nullptr, 0, kReadStatusTimeoutMs) ||
       m_link.m_nReplyLen <= 0) {
     return;
   }
   if (!ParseStatusRecord(m_link.m_abReply.data(), static_cast<size_t>(m_link.m_nReplyLen),
-                         ModelCode(), m_notices, m_status)) {
+                         modelCode, m_notices, status)) {
     return;
   }
-  ShowClockText();
-  ShowStatus();
+  ShowClockText(status);
+  ShowStatus(status);
 }
 
-void SettingsSession::ShowClockText() {
+void StatusPoll::ShowClockText(const DeviceStatus& status) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", m_status.ClockHour, m_status.ClockMinute);
-  if (m_window.Text(kClockText) != text) {
-    m_window.SetText(kClockText, text);
+  std::snprintf(text, sizeof text, "%02d:%02d", status.ClockHour, status.ClockMinute);
+  if (m_controls.Text(kClockText) != text) {
+    m_controls.SetText(kClockText, text);
   }
 }
 
-void SettingsSession::ShowStatus() {
-  const std::string names = JoinFileNames(m_status);
+void StatusPoll::ShowStatus(const DeviceStatus& status) {
+  const std::string names = JoinFileNames(status);
   bool changed = names != m_strShownNames ||
-                 m_status.FileListPresent != m_shownStatus.FileListPresent ||
-                 m_status.AutoMode != m_shownStatus.AutoMode;
+                 status.FileListPresent != m_shownStatus.FileListPresent ||
+                 status.AutoMode != m_shownStatus.AutoMode;
   for (size_t k = 0; k < kMaxPrograms; ++k) {
-    changed = changed || !SameShownValues(m_status.Programs[k], m_shownStatus.Programs[k]);
+    changed = changed || !SameShownValues(status.Programs[k], m_shownStatus.Programs[k]);
   }
   if (!changed) {
     return;
   }
   for (size_t k = 0; k < kMaxPrograms; ++k) {
-    const ProgramStatus& program = m_status.Programs[k];
+    const ProgramStatus& program = status.Programs[k];
     m_shownStatus.Programs[k] = program;
-    m_window.SetText(kStatusTexts[k], InputText(program));
-    m_window.Show(kStatusTexts[k], program.InputPresent != 0);
+    m_controls.SetText(kStatusTexts[k], InputText(program));
+    m_controls.Show(kStatusTexts[k], program.InputPresent != 0);
   }
   m_strShownNames = names;
-  m_shownStatus.FileListPresent = m_status.FileListPresent;
-  m_shownStatus.AutoMode = m_status.AutoMode;
+  m_shownStatus.FileListPresent = status.FileListPresent;
+  m_shownStatus.AutoMode = status.AutoMode;
 
-  const ProgramStatus& programA = m_status.Programs[0];
-  m_window.Enable(kRecordIndicator, programA.UsbState == kRecording);
-  m_window.Enable(kPlayIndicator, programA.UsbState == kPlaying);
-  m_window.Enable(kHdmiIndicator, programA.UsbState != kRecording && programA.InputLines != 0);
-  m_window.SetText(kAutoText, AutoModeText(m_status.AutoMode));
+  const ProgramStatus& programA = status.Programs[0];
+  m_controls.Enable(kRecordIndicator, programA.UsbState == kRecording);
+  m_controls.Enable(kPlayIndicator, programA.UsbState == kPlaying);
+  m_controls.Enable(kHdmiIndicator, programA.UsbState != kRecording && programA.InputLines != 0);
+  m_controls.SetText(kAutoText, AutoModeText(status.AutoMode));
 
-  const std::string playFile = m_window.Text(kPlayFileEdit);
-  m_window.SetItems(kFileList, m_status.FileNames);
+  const std::string playFile = m_controls.Text(kPlayFileEdit);
+  m_controls.SetItems(kFileList, status.FileNames);
   int selected = -1;
-  for (size_t k = 0; k < m_status.FileNames.size(); ++k) {
-    if (m_status.FileNames[k] == playFile) {
+  for (size_t k = 0; k < status.FileNames.size(); ++k) {
+    if (status.FileNames[k] == playFile) {
       selected = static_cast<int>(k);
       break;
     }
   }
-  m_window.SetSelection(kFileList, selected);
+  m_controls.SetSelection(kFileList, selected);
   for (const int id : kFileControls) {
-    m_window.Enable(id, m_status.FileListPresent);
+    m_controls.Enable(id, status.FileListPresent);
   }
 }
