@@ -21,7 +21,6 @@ constexpr int kFailedReadBeepHz = 800;
 constexpr int kFailedReadBeepMs = 500;
 constexpr int kLabelConfigurationError = 2;
 constexpr int kConfigurationErrorMs = 2000;
-constexpr int kMacEdits[] = {1034, 1083, 1084, 1086, 1087, 1088};
 
 }  // namespace
 

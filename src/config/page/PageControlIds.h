@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The settings page's controls that its rules address by id.
 constexpr int kFrequencyEdit = 1007;
 constexpr int kConstellationList = 1011;
@@ -40,3 +42,5 @@ constexpr int kClockSetButton = 1136;
 constexpr int kClockText = 1137;
 constexpr int kScheduleList = 1138;
 constexpr int kClockIcon = 1142;
+// The MAC address's six byte edits, first byte first.
+inline constexpr std::array<int, 6> kMacEdits = {1034, 1083, 1084, 1086, 1087, 1088};

@@ -11,13 +11,17 @@ namespace {
 
 using Ids = std::initializer_list<int>;
 
-void EnableAll(PageControls& controls, Ids ids, bool enabled) {
+// A braced list of ids gives no type to deduce, so it is taken as Ids; the shared id arrays
+// pass as themselves.
+template <typename IdRange = Ids>
+void EnableAll(PageControls& controls, const IdRange& ids, bool enabled) {
   for (const int id : ids) {
     controls.Enable(id, enabled);
   }
 }
 
-void ShowAll(PageControls& controls, Ids ids, bool shown) {
+template <typename IdRange = Ids>
+void ShowAll(PageControls& controls, const IdRange& ids, bool shown) {
   for (const int id : ids) {
     controls.Show(id, shown);
   }
@@ -27,7 +31,6 @@ bool IsOneOf(uint8_t modelCode, Ids codes) {
   return std::find(codes.begin(), codes.end(), modelCode) != codes.end();
 }
 
-constexpr Ids kMacEdits = {1034, 1083, 1084, 1086, 1087, 1088};
 constexpr Ids kInfraRedModels = {131, 134, 138, 143};
 
 }  // namespace

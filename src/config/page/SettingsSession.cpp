@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kMacEdits[] = {1034, 1083, 1084, 1086, 1087, 1088};
 // Program B's lists that carry no field start on their first item.
 constexpr int kProgramBUnsentLists[] = {1170, 1160, 1161};
 constexpr int kRefusalBeepHz = 800;
