@@ -51,6 +51,31 @@ TEST_F(ApplyCycleTest, FrequencyOutOfRangeWarnsAndIsSentAs474000) {
   EXPECT_EQ(held.FrequencyKHz, 474000);
 }
 
+// The six MAC edits in page order are Mac[0] .. Mac[5], shown as two lower-case hex digits
+// and written back from what the user typed.
+TEST_F(ApplyCycleTest, MacEditsShowAndWriteTheBytesInPageOrder) {
+  constexpr int kEditsInPageOrder[] = {1034, 1083, 1084, 1086, 1087, 1088};
+  Connect(121);
+  DeviceConfig shown = FactoryConfig(121);
+  shown.Mac = {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
+  const std::vector<uint8_t> record = EncodeConfigRecord(shown, 121);
+  ASSERT_TRUE(m_page->ParseConfigRecord(record.data(), record.size()));
+  const char* const expectedTexts[] = {"0a", "1b", "2c", "3d", "4e", "5f"};
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(m_board.Text(kEditsInPageOrder[k]), expectedTexts[k]) << "edit " << k;
+  }
+
+  const char* const typed[] = {"a1", "b2", "c3", "d4", "e5", "f6"};
+  for (size_t k = 0; k < 6; ++k) {
+    Type(kEditsInPageOrder[k], typed[k]);
+  }
+  Tick(10);
+  DeviceConfig held;
+  ASSERT_TRUE(
+      DecodeConfigRecord(m_box->ConfigRecord().data(), m_box->ConfigRecord().size(), 121, held));
+  EXPECT_EQ(held.Mac, (decltype(held.Mac){0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6}));
+}
+
 // A record that would not fit the exchange buffer is not sent at all; the strip says so
 // and the page keeps what the user typed.
 TEST_F(ApplyCycleTest, OverLongRecordSendsNothingAndKeepsTheUsersValues) {
