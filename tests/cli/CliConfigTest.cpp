@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#include "support/Transcript.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ class CliConfigTest : public ::testing::TestWithParam<int> {
     args.insert(args.begin(), {BinaryPath("velmora-cli"), "--port", box->FirstLine()});
     return RunCommand(args);
   }
-  std::vector<std::string> Requests() const {
-    std::ifstream in(Transcript());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Requests() const { return ReadTranscript(Transcript()); }
   static bool HasCode(const std::vector<std::string>& requests, const std::string& code) {
     for (const auto& r : requests) {
       if (r.rfind(code, 0) == 0) {
@@ -172,9 +165,8 @@ TEST(CliConfigPutTest, AFileOfTheSameModelIsWrittenOneOfAnotherModelIsRefused) {
       {BinaryPath("velmora-cli"), "--port", box142.FirstLine(), "config", "put", file128});
   EXPECT_NE(refused.exitCode, 0);
   EXPECT_NE(refused.err.find("nothing was written"), std::string::npos) << refused.err;
-  std::ifstream in(transcript);
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_NE(line.substr(0, 2), "50") << "a refused file must not reach the box";
+  for (const std::string& code : TranscriptCodes(transcript)) {
+    EXPECT_NE(code, "50") << "a refused file must not reach the box";
   }
   const CommandResult accepted = RunCommand(
       {BinaryPath("velmora-cli"), "--port", box142.FirstLine(), "config", "put", file142});
@@ -215,12 +207,8 @@ TEST(CliConfigSetTest, LostReadBackSaysTheWriteWentThrough) {
   EXPECT_NE(r.err.find("the box accepted the new configuration, but reading it back failed"),
             std::string::npos)
       << r.err;
-  std::ifstream in(transcript);
-  std::vector<std::string> codes;
-  for (std::string line; std::getline(in, line);) {
-    codes.push_back(line.substr(0, 2));
-  }
-  EXPECT_EQ(codes, (std::vector<std::string>{"10", "70", "50", "70", "70"}));
+  EXPECT_EQ(TranscriptCodesOnceItHolds(transcript, 5),
+            (std::vector<std::string>{"10", "70", "50", "70", "70"}));
 }
 
 TEST(CliConfigFileTest, OversizedFilesAreRefusedWithExitCode2) {

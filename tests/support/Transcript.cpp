@@ -1,7 +1,9 @@
 #include "support/Transcript.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 std::vector<std::string> ReadTranscript(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -16,6 +18,17 @@ std::vector<std::string> TranscriptCodes(const std::filesystem::path& path) {
   std::vector<std::string> codes;
   for (const std::string& line : ReadTranscript(path)) {
     codes.push_back(line.substr(0, 2));
+  }
+  return codes;
+}
+
+std::vector<std::string> TranscriptCodesOnceItHolds(const std::filesystem::path& path,
+                                                    size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::vector<std::string> codes = TranscriptCodes(path);
+  while (codes.size() < count && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    codes = TranscriptCodes(path);
   }
   return codes;
 }
