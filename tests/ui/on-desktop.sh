@@ -3,9 +3,10 @@
 # manager, so windows get the title bar and border a desktop gives them.
 # usage: on-desktop.sh SIZE COMMAND [ARG]...
 set -eu
-size=$1
+VELMORA_TEST_SCREEN=$1
+export VELMORA_TEST_SCREEN
 shift
-exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" sh -c '
+exec "$(dirname "$0")/../support/own-display.sh" sh -c '
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 status=0
