@@ -1,12 +1,10 @@
 #!/bin/sh
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
-# runs the whole suite there, window tests included, under a virtual display. Any sanitizer
-# report fails the test it came from.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
+# (scripts/build-sanitizers.sh) and runs the whole suite there, window tests included, under a
+# virtual display. Any sanitizer report fails the test it came from.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_ASAN=ON -DVELMORA_WERROR=ON
-cmake --build build-asan -j"$(nproc)"
+./scripts/build-sanitizers.sh
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0"
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,29 +1,14 @@
 #!/bin/sh
-# The Windows build: installs what is missing, builds wxWidgets for mingw-w64 once (cached
-# outside the clone, scripts/build-wx-windows.sh), cross-builds the programs and tests with
-# mingw-w64 into build-win/, runs every test program under wine, then runs velmora-cli.exe end
-# to end against the Linux simulated box through a COM port of a throwaway wine prefix. The
-# box's transcript of that run must equal the one of the same run by the Linux velmora-cli,
-# byte for byte, and bad ports must end the same way on both. Last, the configurator's window
+# The Windows build: installs what is missing and cross-builds the programs and tests into
+# build-win/ (scripts/build-windows.sh), runs every test program under wine, then runs
+# velmora-cli.exe end to end against the Linux simulated box through a COM port of a throwaway
+# wine prefix. The box's transcript of that run must equal the one of the same run by the
+# Linux velmora-cli, byte for byte, and bad ports must end the same way on both. Last, the configurator's window
 # runs under wine on a virtual display (scripts/test-windows-velmora.sh).
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 xdotool nsis
-wx=$(./scripts/build-wx-windows.sh)
-
-# The Linux side: the simulated box, the reference velmora-cli, the port holder and the tool
-# that draw the window programs' icon files.
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
-fi
-cmake --build build -j"$(nproc)" --target velmora-boxsim velmora-cli velmora-hold-port \
-  velmora-icon-file norvane-icon-file
-
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_BUILD_UI=ON \
-  -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" -DVELMORA_HOST_TOOLS="$root/build/bin"
-cmake --build build-win -j"$(nproc)"
+./scripts/build-windows.sh
 
 # A prefix of its own, without the .NET and HTML engines wine would offer to download; wine
 # reads the command line's bytes in the locale's character set.

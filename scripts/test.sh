@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test; window tests get a virtual display,
-# the layout tests a second one of a laptop's size.
+# Installs what is missing, builds, and runs every test; window tests get virtual displays,
+# the layout tests once more of a laptop's size.
 # Then the Debian package is made from that build and checked without installing it, the same
 # suite runs again built with ASan and UBSan, and each fuzz target runs for a short while, so a
 # target that no longer builds or crashes at once fails too. Last, the programs are built for
@@ -11,18 +11,53 @@ set -eu
 cd "$(dirname "$0")/.."
 # Every package of every step first, so no step installs while another runs.
 ./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64 \
-  xdotool nsis clang libclang-rt-14-dev
-# The Windows build's toolkit takes long and needs nothing of the Linux build: it builds at the
-# lowest priority while the Linux suites run, which leave the processors idle much of the time.
-# The Windows step waits for it (or builds it, should this one fail).
-nice -n 19 ./scripts/build-wx-windows.sh >"$(mktemp)" 2>&1 &
+  xdotool nsis clang libclang-rt-14-dev lintian desktop-file-utils
+
+# The suites spend much of their time waiting on ports, timers and windows, so each later
+# step's build runs beside the suite before it, at the lowest priority so the suite's
+# time-outs keep the processors they need. The Windows build's toolkit starts first: it takes
+# long and needs nothing of the Linux build.
+background=""
+stop_builds() {
+  for build in $background; do kill -- "-$build" 2>/dev/null || true; done
+}
+trap stop_builds EXIT
+# start_build NAME COMMAND...: runs a build in the background into a log of its own, in a
+# process group of its own, so that tests ending early stop the whole build.
+start_build() {
+  name=$1
+  shift
+  setsid nice -n 19 "$@" >"build-logs/$name.log" 2>&1 &
+  background="$background $!"
+  echo "$!" >"build-logs/$name.pid"
+}
+# finish_build NAME: waits for the build and shows its log; a failed build ends the tests.
+finish_build() {
+  status=0
+  wait "$(cat "build-logs/$1.pid")" || status=$?
+  echo "== the $1 build (run in the background)"
+  cat "build-logs/$1.log"
+  [ "$status" -eq 0 ] || { echo "test: the $1 build failed ($status)" >&2; exit 1; }
+}
+mkdir -p build-logs
+
+start_build toolkit ./scripts/build-wx-windows.sh
 ./scripts/build.sh
+start_build sanitizers ./scripts/build-sanitizers.sh
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
 # The window-layout tests once more on a laptop's 1366x768 display, as a layout must not
 # depend on the display; the framed-window tests already bring displays of both sizes.
-(cd build && xvfb-run -a -s "-screen 0 1366x768x24 -noreset" \
+(cd build && VELMORA_TEST_SCREEN=1366x768 \
   ctest --output-on-failure -j"$(nproc)" -R 'Layout' -E 'on_desktop')
 ./scripts/check-package.sh build
+finish_build sanitizers
+
+# The Windows build waits for the toolkit's, or builds the toolkit again and says why should
+# that have failed.
+start_build windows ./scripts/build-windows.sh
+start_build fuzz ./scripts/build-fuzz.sh
 ./scripts/test-sanitizers.sh
+finish_build windows
+finish_build fuzz
 ./scripts/fuzz.sh 15
 ./scripts/test-windows.sh
