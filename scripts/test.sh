@@ -23,11 +23,14 @@ stop_builds() {
 }
 trap stop_builds EXIT
 # start_build NAME COMMAND...: runs a build in the background into a log of its own, in a
-# process group of its own, so that tests ending early stop the whole build.
+# session of its own, so that tests ending early stop the whole build. Where the kernel groups
+# each session's processes for scheduling, a process's niceness counts only within its group,
+# so the group itself is made nice as well.
 start_build() {
   name=$1
   shift
-  setsid nice -n 19 "$@" >"build-logs/$name.log" 2>&1 &
+  setsid sh -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' \
+    "$name" "$@" >"build-logs/$name.log" 2>&1 &
   background="$background $!"
   echo "$!" >"build-logs/$name.pid"
 }
