@@ -207,7 +207,7 @@ TEST(CliConfigSetTest, LostReadBackSaysTheWriteWentThrough) {
   EXPECT_NE(r.err.find("the box accepted the new configuration, but reading it back failed"),
             std::string::npos)
       << r.err;
-  EXPECT_EQ(TranscriptCodesOnceItHolds(transcript, 5),
+  EXPECT_EQ(TranscriptCodes(ReadTranscriptOnceItHolds(transcript, 5)),
             (std::vector<std::string>{"10", "70", "50", "70", "70"}));
 }
 

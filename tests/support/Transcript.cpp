@@ -15,22 +15,26 @@ std::vector<std::string> ReadTranscript(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> TranscriptCodes(const std::filesystem::path& path) {
+  return TranscriptCodes(ReadTranscript(path));
+}
+
+std::vector<std::string> TranscriptCodes(const std::vector<std::string>& lines) {
   std::vector<std::string> codes;
-  for (const std::string& line : ReadTranscript(path)) {
+  for (const std::string& line : lines) {
     codes.push_back(line.substr(0, 2));
   }
   return codes;
 }
 
-std::vector<std::string> TranscriptCodesOnceItHolds(const std::filesystem::path& path,
-                                                    size_t count) {
+std::vector<std::string> ReadTranscriptOnceItHolds(const std::filesystem::path& path,
+                                                   size_t count) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  std::vector<std::string> codes = TranscriptCodes(path);
-  while (codes.size() < count && std::chrono::steady_clock::now() < deadline) {
+  std::vector<std::string> lines = ReadTranscript(path);
+  while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    codes = TranscriptCodes(path);
+    lines = ReadTranscript(path);
   }
-  return codes;
+  return lines;
 }
 
 std::vector<uint8_t> TranscriptPayload(const std::string& line) {

@@ -67,7 +67,7 @@ TEST_F(PageConfigFileTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
   // through the box's shell and restarts it; the cycle's own restart then meets silence.
   // The record names no logo file, so the box's logo file is not touched.
   Tick();
-  const std::vector<std::string> lines = NewLines();
+  const std::vector<std::string> lines = NewLinesOnceThereAre(6);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 321);
   EXPECT_EQ(lines[1], "70");

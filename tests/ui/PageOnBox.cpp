@@ -64,7 +64,12 @@ void PageOnBox::Tick(int times) {
 }
 
 std::vector<std::string> PageOnBox::NewLines() {
-  std::vector<std::string> lines = ReadTranscript(m_folder.Path() / "transcript.txt");
+  return NewLinesOnceThereAre(0);
+}
+
+std::vector<std::string> PageOnBox::NewLinesOnceThereAre(size_t count) {
+  std::vector<std::string> lines =
+      ReadTranscriptOnceItHolds(m_folder.Path() / "transcript.txt", m_nSeen + count);
   lines.erase(lines.begin(), lines.begin() + static_cast<long>(m_nSeen));
   m_nSeen += lines.size();
   return lines;

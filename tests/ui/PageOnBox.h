@@ -33,6 +33,9 @@ class PageOnBox : public testing::Test {
 
   // Transcript lines received since the last call, and their command codes.
   std::vector<std::string> NewLines();
+  // The same once there are at least `count`: for a cycle whose last request meets silence,
+  // which the box records on its own time.
+  std::vector<std::string> NewLinesOnceThereAre(size_t count);
   std::vector<std::string> NewCodes();
   // The configuration a 0x50 transcript line carried, in the connected model's layout.
   DeviceConfig Written(const std::string& line) const;
