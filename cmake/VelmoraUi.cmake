@@ -13,6 +13,7 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/config/page/CIndicator.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSetting.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSettingControls.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/page/DrawnScrollBars.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CRTC.cpp
@@ -32,7 +33,7 @@ target_link_libraries(velmora PRIVATE velmora_ui)
 # On Windows the program carries its icon, manifest and version; the icon file is drawn by a
 # tool of the build machine.
 if(WIN32)
-  velmora_windows_resources(TARGET velmora NAME Configurator
+  velmora_windows_resources(TARGET velmora NAME Configurator VERSION ${PROJECT_VERSION}
     DESCRIPTION "Velmora, the configurator of the encoder-modulator boxes"
     ICON_TOOL velmora-icon-file)
 else()

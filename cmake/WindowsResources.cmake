@@ -1,11 +1,15 @@
 # The resources a Windows window program carries: its icon (drawn by the project's own code
 # into an .ico by a tool of the build machine), an application manifest (common controls 6,
 # per-monitor DPI awareness, the Windows versions it was made for) and version information.
-# velmora_windows_resources(TARGET target NAME Name DESCRIPTION "text" ICON_TOOL tool)
+# velmora_windows_resources(TARGET target NAME Name VERSION major.minor DESCRIPTION "text"
+#                           ICON_TOOL tool)
 set(VELMORA_HOST_TOOLS "" CACHE PATH "Folder of the build machine's tools (velmora-icon-file)")
 
 function(velmora_windows_resources)
-  cmake_parse_arguments(RES "" "TARGET;NAME;DESCRIPTION;ICON_TOOL" "" ${ARGN})
+  cmake_parse_arguments(RES "" "TARGET;NAME;VERSION;DESCRIPTION;ICON_TOOL" "" ${ARGN})
+  string(REPLACE "." ";" parts ${RES_VERSION})
+  list(GET parts 0 RES_VERSION_MAJOR)
+  list(GET parts 1 RES_VERSION_MINOR)
   if(NOT VELMORA_HOST_TOOLS)
     message(FATAL_ERROR "The Windows window programs need the build machine's tools: configure "
                         "with -DVELMORA_HOST_TOOLS=<Linux build>/bin")

@@ -54,11 +54,27 @@ for entry in velmora norvane; do
     fail "$entry.desktop does not validate"
 done
 
-for answer in "velmora $VERSION" "velmora-cli $VERSION" "velmora-boxsim $VERSION" "norvane 1.1"; do
+# Each program's version is set once in CMake; the programs, their manual pages and the
+# changelog's latest entry must all say it.
+NORVANE_VERSION=$(sed -n 's/^NORVANE_VERSION:INTERNAL=//p' "$BUILD_DIR/CMakeCache.txt")
+[ -n "$NORVANE_VERSION" ] || fail "the build $BUILD_DIR names no converter version"
+for answer in "velmora $VERSION" "velmora-cli $VERSION" "velmora-boxsim $VERSION" \
+  "norvane $NORVANE_VERSION"; do
   program=${answer% *}
   got=$("$WORK/root/usr/bin/$program" --version) || fail "$program --version failed"
   [ "$got" = "$answer" ] || fail "$program --version said '$got', not '$answer'"
+  case $program in
+    norvane) page_version="norvane $NORVANE_VERSION" ;;
+    *) page_version="velmora $VERSION" ;;
+  esac
+  heading=$(gzip -dc "$WORK/root/usr/share/man/man1/$program.1.gz" | sed -n '/^\.TH /{p;q}')
+  case "$heading" in
+    *"\"$page_version\""*) ;;
+    *) fail "$program.1 names another version: $heading" ;;
+  esac
 done
+latest=$(gzip -dc "$WORK/root/usr/share/doc/velmora/changelog.gz" | sed -n '1s/^velmora (\([^)]*\)).*/\1/p')
+[ "$latest" = "$VERSION" ] || fail "the changelog's latest entry is $latest, the package $VERSION"
 
 lintian --fail-on error "$DEB" || fail "lintian reports errors"
 echo "check-package: all checks passed"

@@ -84,6 +84,16 @@ fail() {
   exit 1
 }
 
+echo "== versions"
+# Each window program's version information says what the same build's program says with
+# --version: both come from the one version CMake holds.
+for program in velmora norvane; do
+  said=$(build/bin/$program --version)
+  carried=$(strings -el "build-win/bin/$program.exe" | sed -n '/^FileVersion$/{n;p;q}')
+  [ "$said" = "$program $carried" ] ||
+    fail "$program.exe carries version '$carried', the program says '$said'"
+done
+
 echo "== test programs under wine"
 start_box
 link_com 9 "$box_pty"

@@ -28,10 +28,7 @@ std::string BoxVersionText(const BoxIdentity& box) {
 }
 
 std::string WindowTitle(const BoxIdentity* connectedBox, bool demo, int languageIndex) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Velmora %d.%d %s", kProgramMajorVersion, kProgramMinorVersion,
-                kMakersMark);
-  std::string title = text;
+  std::string title = "Velmora " + ProgramVersionText() + " " + kMakersMark;
   if (connectedBox) {
     title += BoxVersionText(*connectedBox);
   }

@@ -35,8 +35,7 @@ std::string DestinationRefusal(const JobRequest& request, bool overwrite) {
 
 int RunCommandLineForm(int argc, char** argv) {
   CLI::App app("Converts a video file into an MPEG transport stream with ffmpeg.", "norvane");
-  app.set_version_flag("--version", "norvane " + std::to_string(kNorvaneMajorVersion) + "." +
-                                        std::to_string(kNorvaneMinorVersion));
+  app.set_version_flag("--version", "norvane " + NorvaneVersionText());
   JobRequest request;
   request.bitRate = BitRateTable[0];
   app.add_option("--source", request.source, "the video file to convert")->required();

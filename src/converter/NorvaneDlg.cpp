@@ -48,8 +48,7 @@ wxEND_EVENT_TABLE()
   // QUIT closes the window, as the close box and the Escape key do.
   SetEscapeId(kIdQuit);
   SetIcons(MakeNorvaneIcons());
-  SetTitle(wxString::Format("Norvane %d.%d %s", kNorvaneMajorVersion, kNorvaneMinorVersion,
-                            kMakersMark));
+  SetTitle(wxString::FromUTF8("Norvane " + NorvaneVersionText() + " " + kMakersMark));
   ArmTimer(kFormCheckTimer, kFirstFormCheckMs);
   CentreOnScreen();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
-// The converter's version, shown in its window title and by --version.
-constexpr int kNorvaneMajorVersion = 1;
-constexpr int kNorvaneMinorVersion = 1;
+#include <string>
+
+// The converter's version, shown in its window title and by --version: "1.1". Set once, as
+// NORVANE_VERSION in CMake.
+std::string NorvaneVersionText();

@@ -1,5 +1,5 @@
 #include "link/ProgramVersion.h"
 
 std::string ProgramVersionText() {
-  return std::to_string(kProgramMajorVersion) + "." + std::to_string(kProgramMinorVersion);
+  return VELMORA_VERSION;
 }

@@ -1,0 +1,5 @@
+#include "converter/NorvaneVersion.h"
+
+std::string NorvaneVersionText() {
+  return NORVANE_VERSION;
+}
