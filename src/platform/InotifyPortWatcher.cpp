@@ -6,6 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -49,7 +50,16 @@ class InotifyPortWatcher : public PortWatcher {
  private:
   void Run() {
     pollfd fds[2] = {{m_inotify, POLLIN, 0}, {m_stop, POLLIN, 0}};
-    while (poll(fds, 2, -1) >= 0 && !(fds[1].revents & POLLIN)) {
+    for (;;) {
+      // A signal handled on this thread (the demo's plug signals, a debugger) interrupts the
+      // wait; the watch must outlive it.
+      const int ready = poll(fds, 2, -1);
+      if (ready < 0 && errno == EINTR) {
+        continue;
+      }
+      if (ready < 0 || (fds[1].revents & POLLIN)) {
+        return;
+      }
       if ((fds[0].revents & POLLIN) && ReadAppeared()) {
         m_onPortAppeared();
       }

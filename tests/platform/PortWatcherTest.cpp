@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "link/Identify.h"
 #include "sim/BackgroundBox.h"
@@ -94,6 +105,59 @@ TEST_F(PortWatcherTest, APortGivenNewPermissionsIsReported) {
   ASSERT_TRUE(watcher);
   ASSERT_EQ(chmod(port.c_str(), 0660), 0);
   EXPECT_TRUE(m_notices.Wait());
+}
+
+// The threads of this process, by their kernel ids.
+std::set<pid_t> ThreadIds() {
+  std::set<pid_t> ids;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    ids.insert(static_cast<pid_t>(std::stol(task.path().filename().string())));
+  }
+  return ids;
+}
+
+// True once the thread sleeps in a system call, or false after a generous limit.
+bool WaitUntilAsleep(pid_t thread) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < limit) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the command's closing parenthesis.
+    const auto end = line.rfind(')');
+    if (end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'S') {
+      return true;
+    }
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+std::atomic<bool> g_signalHandled{false};
+
+// A signal handled on the watcher's own thread interrupts its wait; the watch goes on.
+TEST_F(PortWatcherTest, APortIsReportedAfterASignalInterruptedTheWatch) {
+  struct sigaction handler = {};
+  handler.sa_handler = [](int) { g_signalHandled = true; };
+  struct sigaction before = {};
+  ASSERT_EQ(sigaction(SIGUSR1, &handler, &before), 0);
+  const std::set<pid_t> threadsBefore = ThreadIds();
+  const fs::path port = m_folder.Path() / "box";
+  const auto watcher = WatchForPorts({port.string()}, m_notices.Callback());
+  ASSERT_TRUE(watcher);
+  std::vector<pid_t> added;
+  const std::set<pid_t> threadsAfter = ThreadIds();
+  std::set_difference(threadsAfter.begin(), threadsAfter.end(), threadsBefore.begin(),
+                      threadsBefore.end(), std::back_inserter(added));
+  ASSERT_EQ(added.size(), 1u) << "the watcher's thread";
+  ASSERT_TRUE(WaitUntilAsleep(added[0]));
+  ASSERT_EQ(syscall(SYS_tgkill, getpid(), added[0], SIGUSR1), 0);
+  while (!g_signalHandled) {
+    std::this_thread::yield();
+  }
+  fs::create_symlink(m_box.Path(), port);
+  EXPECT_TRUE(m_notices.Wait());
+  sigaction(SIGUSR1, &before, nullptr);
 }
 
 TEST_F(PortWatcherTest, PortsInAFolderThatDoesNotExistGiveNoWatcher) {
