@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "config/record/ConfigFields.h"
 #include "config/record/FactoryConfig.h"
+#include "config/record/ModelRules.h"
 
 namespace {
 
@@ -61,6 +67,25 @@ TEST(ConfigValueChecksTest, RulesFollowTheModel) {
     EXPECT_EQ(outside->field, c.field);
     EXPECT_EQ(outside->warning, c.warning);
     EXPECT_EQ(FieldOutsidePage(config, c.model, c.field)->warning, c.warning);
+  }
+}
+
+// A rule is kept only for the models whose record carries its field, so a misspelt name would
+// turn the rule off for every model without a word.
+TEST(ConfigValueChecksTest, EveryRuleNamesAFieldOfSomeLayout) {
+  const std::vector<std::string_view> names = PageRuleNames();
+  // The lists, the track bar, the range and length checks and the radios all take part.
+  for (const std::string_view judged :
+       {"Constellation", "LevelAttenuationDb", "Programs[0].Lcn", "NetworkName", "Mode"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), judged), names.end()) << judged;
+  }
+  for (const std::string_view name : names) {
+    SCOPED_TRACE(name);
+    bool carried = false;
+    for (const uint8_t model : kOneModelPerLayout) {
+      carried = carried || IsConfigFieldCarried(name, model);
+    }
+    EXPECT_TRUE(carried);
   }
 }
 

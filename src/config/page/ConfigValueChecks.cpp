@@ -128,8 +128,8 @@ int32_t HighestIndexOf(int listId) {
   return static_cast<int32_t>(FindPageControl(listId)->items.size()) - 1;
 }
 
-// Every rule of the page that applies to the model, in the order they are judged.
-std::vector<Rule> PageRulesOf(uint8_t modelCode) {
+// Every rule of the page, for any model, in the order they are judged.
+std::vector<Rule> AllPageRules(uint8_t modelCode) {
   std::vector<Rule> rules;
   for (const ExchangeListField& list : kLists) {
     rules.push_back(Range(list.name, list.field, 0, HighestIndexOf(list.id)));
@@ -139,6 +139,14 @@ std::vector<Rule> PageRulesOf(uint8_t modelCode) {
       LevelAttenuationMaxDb(modelCode)));
   rules.insert(rules.end(), std::begin(kExchangeChecks), std::end(kExchangeChecks));
   rules.insert(rules.end(), std::begin(kChoices), std::end(kChoices));
+  return rules;
+}
+
+// Every rule of the page that applies to the model, in the order they are judged. A rule whose
+// field the model's record does not carry is left out, so a misspelt name would silently turn
+// its rule off: PageRuleNames lets a test catch that.
+std::vector<Rule> PageRulesOf(uint8_t modelCode) {
+  std::vector<Rule> rules = AllPageRules(modelCode);
   std::erase_if(rules,
                 [&](const Rule& rule) { return !IsConfigFieldCarried(rule.name, modelCode); });
   return rules;
@@ -184,6 +192,14 @@ std::optional<ValueOutsidePage> FirstValueOutsidePage(const DeviceConfig& config
 std::optional<ValueOutsidePage> FieldOutsidePage(const DeviceConfig& config, uint8_t modelCode,
                                                  std::string_view name) {
   return name.empty() ? std::nullopt : FirstFailure(PageRulesOf(modelCode), config, name);
+}
+
+std::vector<std::string_view> PageRuleNames() {
+  std::vector<std::string_view> names;
+  for (const Rule& rule : AllPageRules(0)) {
+    names.push_back(rule.name);
+  }
+  return names;
 }
 
 std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode) {

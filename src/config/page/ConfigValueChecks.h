@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/record/DeviceConfig.h"
 
@@ -48,6 +49,9 @@ std::optional<ValueOutsidePage> FirstValueOutsidePage(const DeviceConfig& config
 // page has no rule for it on this model.
 std::optional<ValueOutsidePage> FieldOutsidePage(const DeviceConfig& config, uint8_t modelCode,
                                                  std::string_view name);
+
+// The field names of every rule above, for any model.
+std::vector<std::string_view> PageRuleNames();
 
 // The page's warning for a field's rule on this model, for a value too large even to be
 // held; nullopt when the page has no rule for it.
