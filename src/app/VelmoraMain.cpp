@@ -5,6 +5,7 @@
 #include "app/CLumoxIfaceApp.h"
 #include "app/LaunchOptions.h"
 #include "app/StartupValues.h"
+#include "config/page/DrawnScrollBars.h"
 #include "link/ProgramVersion.h"
 
 // The options and the start folder are settled before the toolkit starts, so a wrong option or
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: %s\n", error.c_str());
     return 2;
   }
+  AskForDrawnScrollBars();
   wxApp::SetInstance(new CLumoxIfaceApp(options, startFolder));
   int toolkitArgc = 1;
   return wxEntry(toolkitArgc, argv);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "config/page/DrawnScrollBars.h"
+
 namespace {
 
 // A failed toolkit assertion fails the running test; its dialog would wait for a click that
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   if (testing::GTEST_FLAG(list_tests)) {
     return RUN_ALL_TESTS();
   }
+  AskForDrawnScrollBars();
   wxApp::SetInstance(new wxApp);
   wxSetAssertHandler(FailTestOnAssert);
   if (!wxEntryStart(argc, argv)) {

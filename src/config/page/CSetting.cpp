@@ -13,7 +13,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "config/page/PageControlIds.h"
@@ -41,11 +40,6 @@ CSetting::CSetting(wxWindow* parent, CXmit& link, BoxIdentity& identity, Notices
                    StatusStrip& strip, PageSetup setup)
     : SettingsSession(*this, link, identity, notices, strip, std::move(setup)),
       m_timer(this, kPageTimer) {
-#ifdef __WXGTK__
-  // GTK otherwise overlays a scroll bar only while the pointer is over it, and a user who
-  // never sees it never finds the lower part of the page.
-  setenv("GTK_OVERLAY_SCROLLING", "0", 1);
-#endif
   Create(parent, wxID_ANY);
   wxPanel::Hide();
   m_body = new wxScrolled<wxPanel>(this, wxID_ANY);
