@@ -80,7 +80,13 @@ int main(int argc, char** argv) {
       app.add_option("--files", files, "the names on the USB storage (none given: no names)")
           ->expected(0, -1);
   app.set_version_flag("--version", "velmora-boxsim " + ProgramVersionText());
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end with 0; every wrong option or value is a usage error, 2, as
+    // for the other programs.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
 
   options.modelCode = static_cast<uint8_t>(model);
   options.firmwareVersion = static_cast<uint8_t>(firmware);

@@ -36,6 +36,35 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A wrong value of any of the simulated box's options is told on standard error, naming the
+// option, and ends the program with 2 before a terminal is made.
+TEST(ProgramOptionsTest, BoxSimRefusesEveryWrongOptionValueWith2) {
+  const struct {
+    const char* option;
+    const char* value;
+  } kCases[] = {
+      {"--noise", "zz"},
+      {"--noise", "5"},
+      {"--model", "256"},
+      {"--fw", "x"},
+      {"--hw", "-1"},
+      {"--next-fw", "300"},
+      {"--restart-ms", "-1"},
+      {"--identify-length", "9"},
+      {"--silent-after", "many"},
+      {"--refuse", "0x400"},
+      {"--refuse-request", "x"},
+      {"--baud", "-9600"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.value);
+    const CommandResult r = RunCommand({BinaryPath("velmora-boxsim"), c.option, c.value});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(c.option), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "no terminal is made";
+  }
+}
+
 TEST(ProgramOptionsTest, UnknownOptionIsStillAUsageError) {
   const CommandResult r = RunCommand({BinaryPath("velmora"), "--verbose"});
   EXPECT_EQ(r.exitCode, 2);
