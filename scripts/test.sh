@@ -44,6 +44,16 @@ finish_build() {
 }
 mkdir -p build-logs
 
+# Tests write only into folders of their own: a suite that leaves a file in the work tree (or
+# changes one) fails, before the file can be committed by mistake. Only a clean start can be
+# checked; what a developer changed before the run is theirs.
+start_state=$(git status --porcelain --untracked-files=all 2>/dev/null) || start_state="no git"
+check_work_tree() {
+  [ -z "$start_state" ] || return 0
+  changed=$(git status --porcelain --untracked-files=all)
+  [ -z "$changed" ] || { printf 'test: %s left the work tree changed:\n%s\n' "$1" "$changed" >&2; exit 1; }
+}
+
 start_build toolkit ./scripts/build-wx-windows.sh
 ./scripts/build.sh
 start_build sanitizers ./scripts/build-sanitizers.sh
@@ -52,6 +62,7 @@ start_build sanitizers ./scripts/build-sanitizers.sh
 # depend on the display; the framed-window tests already bring displays of both sizes.
 (cd build && VELMORA_TEST_SCREEN=1366x768 \
   ctest --output-on-failure -j"$(nproc)" -R 'Layout' -E 'on_desktop')
+check_work_tree "the suite"
 ./scripts/check-package.sh build
 finish_build sanitizers
 
@@ -64,3 +75,4 @@ finish_build windows
 finish_build fuzz
 ./scripts/fuzz.sh 15
 ./scripts/test-windows.sh
+check_work_tree "the sanitizer, fuzz and Windows runs"

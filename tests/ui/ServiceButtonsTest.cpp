@@ -5,12 +5,15 @@
 #include <wx/datectrl.h>
 #include <wx/textctrl.h>
 
+#include <filesystem>
+
 #include "ModalDriver.h"
 #include "PageOnBox.h"
 #include "app/WindowPicture.h"
 #include "config/page/PageControlIds.h"
 #include "service/CRTC.h"
 #include "service/FirmwareReload.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -240,17 +243,20 @@ TEST_F(ServiceButtonsTest, ClockDialogRefusesATimeThatIsNoTime) {
   EXPECT_EQ(NewLines(), Codes{"D0 00 E8 07 03 09 08 0F 00"});
 }
 
-// A picture of the dialog for the record, saved beside the test program.
+// The dialog paints: a picture of it can be taken, into a folder of the test's own.
 TEST_F(ServiceButtonsTest, ClockDialogPaints) {
   PollClock(kBoxClock);
+  const TempFolder folder;
+  const std::filesystem::path picture = folder.Path() / "clock-dialog.png";
   bool saved = false;
   ModalDriver<CRTC> user([&](CRTC& dialog) {
     dialog.Update();
-    saved = SaveWindowPicture(dialog, "clock-dialog.png");
+    saved = SaveWindowPicture(dialog, picture.string());
     Press(dialog, CRTC::kIdCancel);
   });
   ClickClockIcon();
   EXPECT_TRUE(saved);
+  EXPECT_GT(std::filesystem::file_size(picture), 0u);
 }
 
 }  // namespace
