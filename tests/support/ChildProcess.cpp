@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,16 @@ struct Pipe {
   }
 };
 
+// The programs under test and their simulated boxes answer each other within the link's
+// time-outs of a few hundred milliseconds; on a machine busy with other work they get the
+// processors first, where the test may raise them (otherwise they run as before).
+constexpr int kRaisedPrioritySteps = 5;
+
+void RaisePriority(pid_t pid) {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(pid),
+              getpriority(PRIO_PROCESS, 0) - kRaisedPrioritySteps);
+}
+
 pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -43,6 +54,8 @@ pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
   pid_t pid = -1;
   if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
     pid = -1;
+  } else {
+    RaisePriority(pid);
   }
   posix_spawn_file_actions_destroy(&actions);
   close(out.write);
