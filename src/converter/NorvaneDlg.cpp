@@ -57,7 +57,7 @@ wxEND_EVENT_TABLE()
 }
 
 CNorvaneDlg::~CNorvaneDlg() {
-  m_follower.Stop();
+  StopJob();
 }
 
 void CNorvaneDlg::OpenSource(const std::string& path) {
@@ -157,6 +157,10 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
 }
 
 void CNorvaneDlg::OnStop(wxCommandEvent&) {
+  StopJob();
+}
+
+void CNorvaneDlg::StopJob() {
   m_follower.Stop();
   m_controls.stop->Disable();
 }
@@ -171,7 +175,7 @@ void CNorvaneDlg::OnClose(wxCloseEvent& event) {
       event.Veto();
       return;
     }
-    m_follower.Stop();
+    StopJob();
   }
   if (IsModal()) {
     EndModal(wxID_CANCEL);
@@ -184,6 +188,8 @@ bool CNorvaneDlg::Agrees(const wxString& question) {
   // The framework's own dialog: its buttons are ordinary windows on every platform.
   wxGenericMessageDialog dialog(this, question, kQuestionTitle,
                                 wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  // Left to itself, the dialog takes Escape for its affirmative answer, Yes.
+  dialog.SetEscapeId(wxID_NO);
   return dialog.ShowModal() == wxID_YES;
 }
 

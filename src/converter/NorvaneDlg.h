@@ -44,6 +44,8 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   void OnStop(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
+  // Stops the running job, if any (CLogFollower::Stop).
+  void StopJob();
   void OnBrowseSource(wxCommandEvent& event);
   void OnBrowseDestination(wxCommandEvent& event);
   void CheckForm();
