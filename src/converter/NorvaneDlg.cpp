@@ -86,6 +86,10 @@ void CNorvaneDlg::HandleTimer(int id) {
     CheckForm();
     return;
   }
+  // A log tick armed before a stop finds no job, and must not take CONVERT and QUIT away.
+  if (!m_follower.IsFollowing()) {
+    return;
+  }
   if (id == kLogOpenTimer) {
     SetJobButtonsEnabled(false);
   }

@@ -709,6 +709,22 @@ TEST_F(NorvaneDlgRunningJobTest, ClosingDuringAJobAsksWhetherToStopIt) {
   EXPECT_EQ(FileNames(m_folder.Path()).size(), 2u);
 }
 
+// STOP pressed before the log was first looked for: the tick armed already finds no job and
+// leaves the form check, which gives CONVERT and QUIT back, running.
+TEST_F(NorvaneDlgRunningJobTest, TickArmedBeforeAStopLeavesTheFormCheckRunning) {
+  StartWaitingJob();
+  EXPECT_EQ(Armed(kLogOpenTimer), 200);
+  Press(kIdStop);
+  EXPECT_TRUE(IsGone(m_script));
+  m_dialog->HandleTimer(kLogOpenTimer);
+  EXPECT_EQ(Armed(kFormCheckTimer), 250);
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_TRUE(Enabled(kIdConvert));
+  EXPECT_TRUE(Enabled(kIdQuit));
+  EXPECT_FALSE(Enabled(kIdStop));
+  EXPECT_EQ(LogView(), "Conversion stopped\n");
+}
+
 // STOP while ffmpeg writes its destination: ffmpeg and its shell end, the unfinished
 // destination and the script go, the log stays, and the form check gives CONVERT back.
 TEST_F(NorvaneDlgTest, StopEndsTheJobAndLeavesOnlyItsLog) {
