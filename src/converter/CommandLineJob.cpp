@@ -5,10 +5,14 @@
 #include "converter/FfmpegLog.h"
 #include "converter/LogFollower.h"
 #include "converter/ScriptEndWait.h"
+#include "converter/StopRequest.h"
 
 namespace {
 
 constexpr const char* kFfmpegSays = "ffmpeg: ";
+// A shell's status for a program that Ctrl+C ended.
+constexpr int kStoppedStatus = 130;
+constexpr int kFailedStatus = 1;
 
 // The converter's messages carry line breaks meant for the window's log view; on a terminal
 // each message starts on a fresh line of its own.
@@ -52,6 +56,7 @@ class ConsoleJobHost : public JobHost {
   }
   void SetProgressRange(int) override {}
   void SetProgressPosition(int) override {}
+  void FillProgress() override {}
   void ArmTimer(int id, int ms) override { m_pending = PendingTimer{id, ms}; }
 
   // Waits for the armed timer and returns its id; nothing when no timer is armed. The wait
@@ -82,18 +87,30 @@ class ConsoleJobHost : public JobHost {
 int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
   ConsoleJobHost host(out);
   CLogFollower follower(host);
+  ListenForStopRequests();
   std::optional<StartedJob> job = StartConversion(request, host);
   if (!job) {
-    return 1;
+    return kFailedStatus;
   }
   follower.Begin(std::move(*job));
-  // The timer the job arms as it ends, the window's form check, is not waited for.
-  while (follower.IsFollowing()) {
+  // The timer the job arms as it ends, the window's form check, is not waited for. A stop
+  // request is noticed within one timer period, 250 ms at most.
+  while (follower.IsFollowing() && !StopRequested()) {
     const std::optional<int> id = host.WaitForTimer(follower.ScriptPid());
     if (!id) {
       break;
     }
-    follower.OnTimer(*id);
+    if (!StopRequested()) {
+      follower.OnTimer(*id);
+    }
   }
-  return follower.LastOutcome() == CLogFollower::Outcome::Succeeded ? 0 : 1;
+  follower.Stop();
+  switch (follower.LastOutcome()) {
+    case CLogFollower::Outcome::Succeeded:
+      return 0;
+    case CLogFollower::Outcome::Stopped:
+      return kStoppedStatus;
+    default:
+      return kFailedStatus;
+  }
 }

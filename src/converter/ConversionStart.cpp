@@ -30,6 +30,7 @@ std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& ho
     host.ShowMessage(kCannotCreateScript);
     return std::nullopt;
   }
+  PriorDestination destinationBefore = LookAtDestination(place.destination);
   std::optional<ChildProcess> script = StartScript(files->scriptPath);
   if (!script) {
     RemoveJobFile(files->scriptPath);
@@ -39,5 +40,5 @@ std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& ho
   }
   return StartedJob{
       JobPaths{place.workFolder, place.destination, files->scriptPath, files->logPath},
-      std::move(*script)};
+      ScriptTree(std::move(*script)), destinationBefore};
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "converter/JobHost.h"
+#include "converter/PriorDestination.h"
+#include "converter/ScriptTree.h"
 #include "converter/WorkFolder.h"
-#include "platform/ProcessStart.h"
 
 // One press of CONVERT: the form's texts and where to look for ffmpeg.
 struct JobRequest {
@@ -19,7 +20,10 @@ struct JobRequest {
 // A job whose script is running.
 struct StartedJob {
   JobPaths paths;
-  ChildProcess script;
+  ScriptTree script;
+  // The destination as the job found it; a job that does not end well takes away only what it
+  // wrote there.
+  PriorDestination destinationBefore;
 };
 
 // Finds ffmpeg, creates the job's own script and log in the work folder (leaving every file

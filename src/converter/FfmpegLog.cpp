@@ -47,10 +47,9 @@ int ParseInteger(std::string_view piece) {
   return sign * value;
 }
 
-// The clock text that follows the line's first marker after skip further characters.
-std::optional<std::string> ClockTextAfter(std::string_view line, std::string_view marker,
-                                          size_t skip) {
-  const size_t found = line.find(marker);
+// The clock text that follows marker, found at found in line, after skip further characters.
+std::optional<std::string> ClockTextAt(std::string_view line, size_t found, std::string_view marker,
+                                       size_t skip) {
   if (found == std::string_view::npos) {
     return std::nullopt;
   }
@@ -76,12 +75,30 @@ int ParseSeconds(std::string_view text) {
 }
 
 std::optional<std::string> FindDurationText(std::string_view line) {
+  constexpr std::string_view kMarker = "Duration:";
   // The marker is followed by one blank before the clock text.
-  return ClockTextAfter(line, "Duration:", 1);
+  return ClockTextAt(line, line.find(kMarker), kMarker, 1);
 }
 
 std::optional<std::string> FindTimeText(std::string_view line) {
-  return ClockTextAfter(line, "time=", 0);
+  // ffmpeg ends each progress update with a carriage return, so what arrived since the last
+  // read can be several updates on one line; the last is where the job stands.
+  constexpr std::string_view kMarker = "time=";
+  return ClockTextAt(line, line.rfind(kMarker), kMarker, 0);
+}
+
+bool IsClockText(std::string_view text) {
+  constexpr std::string_view kShape = "00:00:00.00";
+  if (text.size() != kShape.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (digit != (kShape[i] == '0') || (!digit && text[i] != kShape[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<std::string> LastMessageOf(std::string_view text) {

@@ -17,9 +17,13 @@ int ParseSeconds(std::string_view text);
 // ends sooner); nothing when the line holds none.
 std::optional<std::string> FindDurationText(std::string_view line);
 
-// The 11 characters after the line's first "time=" (fewer when the line ends sooner); nothing
-// when the line holds none. Later updates on the same line are not looked at.
+// The 11 characters after the line's last "time=" (fewer when the line ends sooner); nothing
+// when the line holds none.
 std::optional<std::string> FindTimeText(std::string_view line);
+
+// Whether text has the form hh:mm:ss.cc, digits where the form has them. ffmpeg writes "N/A"
+// for the duration of a source it cannot measure.
+bool IsClockText(std::string_view text);
 
 // The last message in text: of its pieces between line feeds and carriage returns, the last one
 // that is neither blank nor one of ffmpeg's progress updates (they begin with "frame=" or

@@ -22,6 +22,8 @@ class JobHost {
   // The progress bar runs from 0 to seconds.
   virtual void SetProgressRange(int seconds) = 0;
   virtual void SetProgressPosition(int seconds) = 0;
+  // The bar shows the job done: full, whatever its range.
+  virtual void FillProgress() = 0;
   // Fires timer id once, ms milliseconds from now.
   virtual void ArmTimer(int id, int ms) = 0;
 };

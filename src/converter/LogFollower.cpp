@@ -49,6 +49,7 @@ void CLogFollower::Begin(StartedJob job) {
   m_strScriptPath = job.paths.scriptPath;
   m_strDestination = job.paths.destination;
   m_script = std::move(job.script);
+  m_destinationBefore = job.destinationBefore;
   m_lines.TakeHeld();
   m_nTicks = 0;
   // The last job's time and duration belong to another file.
@@ -112,29 +113,59 @@ void CLogFollower::HandleLine(const std::string& line) {
   const std::string_view text = WithoutLineFeed(line);
   if (std::optional<std::string> duration = FindDurationText(text)) {
     m_strDuration = std::move(*duration);
-    m_host.SetStatusLine("00:00:00.00 / " + m_strDuration);
+    // Without a length ("N/A") the bar cannot show a share, and the status line shows the
+    // time alone.
+    if (!IsClockText(m_strDuration)) {
+      m_strDuration.clear();
+    }
+    m_host.SetStatusLine(StatusLine("00:00:00.00"));
     m_host.SetProgressRange(ParseSeconds(m_strDuration));
   }
   if (std::optional<std::string> time = FindTimeText(text)) {
     m_strTime = std::move(*time);
-    m_host.SetStatusLine(m_strTime + " / " + m_strDuration);
+    m_host.SetStatusLine(StatusLine(m_strTime));
     m_host.SetProgressPosition(ParseSeconds(m_strTime));
   }
 }
 
+std::string CLogFollower::StatusLine(const std::string& time) const {
+  return m_strDuration.empty() ? time : time + " / " + m_strDuration;
+}
+
+bool CLogFollower::Stop() {
+  if (!IsFollowing()) {
+    return false;
+  }
+  m_script->EndAll();
+  ReleaseJobFiles();
+  RemoveUnfinishedDestination(m_strDestination, m_destinationBefore);
+  Finish(Outcome::Stopped, kConversionStopped);
+  return true;
+}
+
 void CLogFollower::EndJob(const ProcessEnd& end) {
+  ReleaseJobFiles();
+  const std::string failure = FailureReason(end, m_strDestination);
+  if (!failure.empty()) {
+    RemoveUnfinishedDestination(m_strDestination, m_destinationBefore);
+    Finish(Outcome::Failed, ConversionFailedMessage(failure, m_strLogPath));
+    return;
+  }
+  RemoveJobFile(m_strLogPath);
+  m_host.ClearLog();
+  // ffmpeg's last update comes a little before the end of the source, often none comes after
+  // the last whole second.
+  m_host.FillProgress();
+  Finish(Outcome::Succeeded, kConversionOk);
+}
+
+void CLogFollower::ReleaseJobFiles() {
   m_logFile.Close();
   RemoveJobFile(m_strScriptPath);
-  const std::string failure = FailureReason(end, m_strDestination);
-  if (failure.empty()) {
-    RemoveJobFile(m_strLogPath);
-    m_host.ClearLog();
-    m_host.ShowMessage(kConversionOk);
-    m_outcome = Outcome::Succeeded;
-  } else {
-    m_host.ShowMessage(ConversionFailedMessage(failure, m_strLogPath));
-    m_outcome = Outcome::Failed;
-  }
-  m_host.SetProgressPosition(ParseSeconds(m_strTime));
+}
+
+void CLogFollower::Finish(Outcome outcome, const std::string& message) {
+  m_host.ShowMessage(message);
+  m_outcome = outcome;
   m_host.ArmTimer(kFormCheckTimer, kIdleFormCheckMs);
 }

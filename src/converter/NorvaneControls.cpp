@@ -1,6 +1,7 @@
 #include "converter/NorvaneControls.h"
 
 #include "converter/BitRate.h"
+#include "converter/NorvaneTexts.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ wxGauge* MakeProgressBar(wxDialog& dialog) {
 wxTextCtrl* MakeLogView(wxDialog& dialog) {
   const Place place{5, 66, 308, 107};
   auto* view = new wxTextCtrl(&dialog, kIdLogView, wxEmptyString, PositionOf(dialog, place),
-                              SizeOf(dialog, place),
-                              wxTE_MULTILINE | wxTE_RICH2 | wxTE_DONTWRAP | wxBORDER_SUNKEN);
+                              SizeOf(dialog, place), wxTE_MULTILINE | wxTE_RICH2 | wxBORDER_SUNKEN);
   view->SetBackgroundColour(*wxBLACK);
   view->SetForegroundColour(*wxWHITE);
   view->SetDefaultStyle(wxTextAttr(*wxWHITE, *wxBLACK));
@@ -59,24 +59,27 @@ wxComboBox* MakeBitRateBox(wxDialog& dialog) {
 
 NorvaneControls CreateNorvaneControls(wxDialog& dialog) {
   dialog.SetClientSize(dialog.ConvertDialogToPixels(wxSize(320, 222)));
+  // Created in the order the Tab key visits them.
   NorvaneControls controls{};
-  controls.convert = Make<wxButton>(dialog, kIdConvert, "CONVERT", {209, 202, 50, 14}, 0);
-  controls.quit = Make<wxButton>(dialog, kIdQuit, "QUIT", {263, 202, 50, 14}, 0);
-  Make<wxStaticText>(dialog, kIdSourceLabel, "Source (*.avi; *.mp4...) :", {7, 4, 84, 8}, 0);
+  Make<wxStaticText>(dialog, kIdSourceLabel, kSourceLabel, {7, 4, 84, 8}, 0);
   controls.source =
       Make<wxTextCtrl>(dialog, kIdSource, wxEmptyString, {6, 15, 182, 14}, wxBORDER_SUNKEN);
-  Make<wxStaticText>(dialog, kIdDestinationLabel, "Destination (*.ts) :", {7, 33, 122, 8}, 0);
+  Make<wxButton>(dialog, kIdBrowseSource, kBrowseLabel, {191, 14, 18, 15}, wxBU_EXACTFIT);
+  Make<wxStaticText>(dialog, kIdDestinationLabel, kDestinationLabel, {7, 33, 122, 8}, 0);
   controls.destination =
       Make<wxTextCtrl>(dialog, kIdDestination, wxEmptyString, {5, 44, 183, 14}, wxBORDER_SUNKEN);
-  Make<wxButton>(dialog, kIdBrowseSource, "...", {191, 14, 18, 15}, wxBU_EXACTFIT);
-  Make<wxButton>(dialog, kIdBrowseDestination, "...", {191, 43, 18, 15}, wxBU_EXACTFIT);
+  Make<wxButton>(dialog, kIdBrowseDestination, kBrowseLabel, {191, 43, 18, 15}, wxBU_EXACTFIT);
+  Make<wxStaticText>(dialog, wxID_STATIC, kBitRateLabel, {219, 33, 29, 8}, 0);
+  controls.bitRate = MakeBitRateBox(dialog);
   controls.logView = MakeLogView(dialog);
   controls.progress = MakeProgressBar(dialog);
   controls.statusLine = Make<wxStaticText>(dialog, kIdStatusLine, wxEmptyString, {7, 186, 305, 8},
                                            wxST_NO_AUTORESIZE);
-  controls.bitRate = MakeBitRateBox(dialog);
-  Make<wxStaticText>(dialog, wxID_STATIC, "Bit rate :", {219, 33, 29, 8}, 0);
+  controls.stop = Make<wxButton>(dialog, kIdStop, kStopLabel, {155, 202, 50, 14}, 0);
+  controls.convert = Make<wxButton>(dialog, kIdConvert, kConvertLabel, {209, 202, 50, 14}, 0);
+  controls.quit = Make<wxButton>(dialog, kIdQuit, kQuitLabel, {263, 202, 50, 14}, 0);
 
+  controls.stop->Disable();
   controls.convert->Disable();
   controls.quit->SetDefault();
   return controls;

@@ -21,11 +21,13 @@ enum NorvaneControlId : int {
   kIdProgress = 1011,
   kIdStatusLine = 1012,
   kIdBitRate = 1013,
+  kIdStop = 1014,
 };
 
 struct NorvaneControls {
   wxButton* convert;
   wxButton* quit;
+  wxButton* stop;
   wxTextCtrl* source;
   wxTextCtrl* destination;
   wxTextCtrl* logView;
@@ -34,6 +36,7 @@ struct NorvaneControls {
   wxComboBox* bitRate;
 };
 
-// The window's size and its controls at their places in dialog units, in tab order: CONVERT
-// disabled, QUIT the default button, "2500 Kb/s" selected, the log view white on black.
+// The window's size and its controls at their places in dialog units, in tab order row by row,
+// left to right: CONVERT and STOP disabled, QUIT the default button, "2500 Kb/s" selected, the
+// log view white on black, wrapping lines too long for it.
 NorvaneControls CreateNorvaneControls(wxDialog& dialog);

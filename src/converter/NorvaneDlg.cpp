@@ -9,6 +9,7 @@
 #include "converter/FfmpegLookup.h"
 #include "converter/FormCheck.h"
 #include "converter/NorvaneIcon.h"
+#include "converter/NorvaneTexts.h"
 #include "converter/NorvaneVersion.h"
 #include "converter/ProposedDestination.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int kFirstFormCheckMs = 100;
 constexpr int kFormCheckPeriodMs = 250;
 constexpr const char* kMakersMark = "by Norvane Works";
-// Followed by a line with the destination.
-constexpr const char* kReplaceDestinationQuestion = "The destination exists already. Replace it?";
 
 std::string Utf8Of(const wxString& text) {
   return std::string(text.utf8_str());
@@ -31,6 +30,9 @@ wxBEGIN_EVENT_TABLE(CNorvaneDlg, wxDialog)
   EVT_BUTTON(kIdBrowseSource, CNorvaneDlg::OnBrowseSource)
   EVT_BUTTON(kIdBrowseDestination, CNorvaneDlg::OnBrowseDestination)
   EVT_BUTTON(kIdConvert, CNorvaneDlg::OnConvert)
+  EVT_BUTTON(kIdStop, CNorvaneDlg::OnStop)
+  EVT_BUTTON(kIdQuit, CNorvaneDlg::OnQuit)
+  EVT_CLOSE(CNorvaneDlg::OnClose)
   EVT_TIMER(wxID_ANY, CNorvaneDlg::OnTimer)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -45,12 +47,16 @@ wxEND_EVENT_TABLE()
   for (size_t id = 0; id < m_timers.size(); ++id) {
     m_timers[id].SetOwner(this, static_cast<int>(id));
   }
-  // QUIT closes the window, as the close box and the Escape key do.
-  SetEscapeId(kIdQuit);
+  // A stray Escape, meant for a list or a question just closed, would end the program.
+  SetEscapeId(wxID_NONE);
   SetIcons(MakeNorvaneIcons());
   SetTitle(wxString::FromUTF8("Norvane " + NorvaneVersionText() + " " + kMakersMark));
   ArmTimer(kFormCheckTimer, kFirstFormCheckMs);
   CentreOnScreen();
+}
+
+CNorvaneDlg::~CNorvaneDlg() {
+  StopJob();
 }
 
 void CNorvaneDlg::OpenSource(const std::string& path) {
@@ -79,10 +85,18 @@ void CNorvaneDlg::HandleTimer(int id) {
     CheckForm();
     return;
   }
+  // A log tick armed before a stop finds no job, and must not take CONVERT and QUIT away.
+  if (!m_follower.IsFollowing()) {
+    return;
+  }
   if (id == kLogOpenTimer) {
     SetJobButtonsEnabled(false);
   }
   m_follower.OnTimer(id);
+  // The form check gives CONVERT and QUIT back a little later; STOP has nothing left to stop.
+  if (!m_follower.IsFollowing()) {
+    m_controls.stop->Disable();
+  }
 }
 
 std::optional<int> CNorvaneDlg::ArmedTimerDelay(int id) const {
@@ -104,6 +118,7 @@ void CNorvaneDlg::CheckForm() {
 void CNorvaneDlg::SetJobButtonsEnabled(bool enabled) {
   m_controls.convert->Enable(enabled);
   m_controls.quit->Enable(enabled);
+  m_controls.stop->Enable(!enabled);
   // The form check would enable them again.
   if (!enabled) {
     m_timers[kFormCheckTimer].Stop();
@@ -129,7 +144,9 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
     ShowMessage(refusal);
     return;
   }
-  if (destination == DestinationState::Taken && !AgreesToReplace(place.destination)) {
+  if (destination == DestinationState::Taken &&
+      !Agrees(wxString(kReplaceDestinationQuestion) + "\n" +
+              wxString::FromUTF8(place.destination))) {
     return;
   }
   std::optional<StartedJob> job = StartConversion(request, *this);
@@ -142,12 +159,41 @@ void CNorvaneDlg::OnConvert(wxCommandEvent&) {
   m_follower.Begin(std::move(*job));
 }
 
-bool CNorvaneDlg::AgreesToReplace(const std::string& destination) {
+void CNorvaneDlg::OnStop(wxCommandEvent&) {
+  StopJob();
+}
+
+void CNorvaneDlg::StopJob() {
+  m_follower.Stop();
+  m_controls.stop->Disable();
+}
+
+void CNorvaneDlg::OnQuit(wxCommandEvent&) {
+  Close();
+}
+
+void CNorvaneDlg::OnClose(wxCloseEvent& event) {
+  if (m_follower.IsFollowing()) {
+    if (event.CanVeto() && !Agrees(kStopAndCloseQuestion)) {
+      event.Veto();
+      return;
+    }
+    StopJob();
+  }
+  if (IsModal()) {
+    EndModal(wxID_CANCEL);
+  } else {
+    Hide();
+  }
+}
+
+bool CNorvaneDlg::Agrees(const wxString& question) {
   // The framework's own dialog: its buttons are ordinary windows on every platform.
-  wxGenericMessageDialog question(
-      this, wxString(kReplaceDestinationQuestion) + "\n" + wxString::FromUTF8(destination),
-      "Norvane", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-  return question.ShowModal() == wxID_YES;
+  wxGenericMessageDialog dialog(this, question, kQuestionTitle,
+                                wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  // Left to itself, the dialog takes Escape for its affirmative answer, Yes.
+  dialog.SetEscapeId(wxID_NO);
+  return dialog.ShowModal() == wxID_YES;
 }
 
 void CNorvaneDlg::OnBrowseSource(wxCommandEvent&) {
@@ -193,6 +239,13 @@ void CNorvaneDlg::SetProgressPosition(int seconds) {
   // ffmpeg's last time= often passes the duration by a frame; the bar refuses values past
   // its range.
   m_controls.progress->SetValue(std::clamp(seconds, 0, m_controls.progress->GetRange()));
+}
+
+void CNorvaneDlg::FillProgress() {
+  wxGauge* bar = m_controls.progress;
+  // A range of 0, from a source shorter than a second or of unknown length, shows no share.
+  bar->SetRange(std::max(bar->GetRange(), 1));
+  bar->SetValue(bar->GetRange());
 }
 
 void CNorvaneDlg::ArmTimer(int id, int ms) {

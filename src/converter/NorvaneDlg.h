@@ -13,9 +13,10 @@
 #include "converter/LogFollower.h"
 #include "converter/NorvaneControls.h"
 
-// The converter window: source, destination and bit rate, CONVERT and QUIT, and a log view,
-// progress bar and status line that follow the running job. It runs on three one-shot timers:
-// 0 the form check, 1 and 2 the job's log (CLogFollower).
+// The converter window: source, destination and bit rate, CONVERT, STOP and QUIT, and a log
+// view, progress bar and status line that follow the running job. It runs on three one-shot
+// timers: 0 the form check, 1 and 2 the job's log (CLogFollower). Escape never closes it;
+// closing it while a job runs asks first, and stops the job when the user agrees.
 class CNorvaneDlg : public wxDialog, private JobHost {
  public:
   // Shows a browse dialog and returns the chosen path, empty when nothing was chosen.
@@ -23,6 +24,8 @@ class CNorvaneDlg : public wxDialog, private JobHost {
 
   // startDir is where ffmpeg is looked for first and where a job without folders goes.
   CNorvaneDlg(wxWindow* parent, std::string startDir, PathChooser choosePath = ShowAndTakePath);
+  // A job still running is stopped: nothing of it outlives the window.
+  ~CNorvaneDlg() override;
 
   // Fills the source with path and the destination with the proposal beside it.
   void OpenSource(const std::string& path);
@@ -38,13 +41,19 @@ class CNorvaneDlg : public wxDialog, private JobHost {
  private:
   void OnTimer(wxTimerEvent& event);
   void OnConvert(wxCommandEvent& event);
+  void OnStop(wxCommandEvent& event);
+  void OnQuit(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+  // Stops the running job, if any (CLogFollower::Stop).
+  void StopJob();
   void OnBrowseSource(wxCommandEvent& event);
   void OnBrowseDestination(wxCommandEvent& event);
   void CheckForm();
   void Browse(BrowseTarget target, wxTextCtrl* box);
+  // CONVERT and QUIT while no job runs, STOP while one does.
   void SetJobButtonsEnabled(bool enabled);
-  // Asks whether destination, which exists, may be replaced; No is the answer offered.
-  bool AgreesToReplace(const std::string& destination);
+  // Asks question with Yes and No; No is the answer offered.
+  bool Agrees(const wxString& question);
 
   void ShowLogText(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
@@ -52,6 +61,7 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   void SetStatusLine(const std::string& text) override;
   void SetProgressRange(int seconds) override;
   void SetProgressPosition(int seconds) override;
+  void FillProgress() override;
   void ArmTimer(int id, int ms) override;
 
   std::string m_strStartDir;

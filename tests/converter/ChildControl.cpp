@@ -6,8 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 void WaitUntilEnded(pid_t pid) {
   siginfo_t info{};
@@ -16,6 +21,28 @@ void WaitUntilEnded(pid_t pid) {
       throw std::runtime_error("waitid failed");
     }
   }
+}
+
+bool IsGone(pid_t pid) {
+  if (kill(pid, 0) != 0) {
+    return errno == ESRCH;
+  }
+  // The state follows the name in parentheses, which may hold blanks itself.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t nameEnd = line.rfind(')');
+  return nameEnd == std::string::npos || line.substr(nameEnd + 2, 1) == "Z";
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > guard) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 GatedChild::GatedChild(const std::string& folder) : m_fifo(folder + "/gate") {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/ProcessStart.h"
@@ -9,6 +10,14 @@
 // Blocks until process pid has ended, without reaping it: the code under test still collects
 // its status, now without any timing in play.
 void WaitUntilEnded(pid_t pid);
+
+// Whether process pid no longer runs: there is no such process, or it has ended and only
+// waits to be collected.
+bool IsGone(pid_t pid);
+
+// Asks done every few milliseconds until it holds; false when it did not within a guard time
+// far beyond what any step of a test takes on a loaded machine.
+bool WaitFor(const std::function<bool()>& done);
 
 // A real child that runs until the test lets it end with a chosen exit status. It waits on a
 // named pipe in folder.

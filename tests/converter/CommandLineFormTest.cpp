@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "ChildControl.h"
 #include "ScratchFolder.h"
 #include "TestMedia.h"
 #include "converter/ShellQuote.h"
@@ -11,13 +17,16 @@
 
 namespace {
 
+std::string NorvaneProgram() {
+  const char* binDir = std::getenv("VELMORA_BIN_DIR");
+  return std::string(binDir != nullptr ? binDir : ".") + "/norvane";
+}
+
 // The real norvane program, run from folder with the given PATH.
 CommandResult RunNorvane(const std::string& folder, const std::string& arguments,
                          const std::string& path = "/usr/bin:/bin") {
-  const char* binDir = std::getenv("VELMORA_BIN_DIR");
-  const std::string program = std::string(binDir != nullptr ? binDir : ".") + "/norvane";
   return RunCommand("cd " + QuoteForShell(folder) + " && PATH=" + QuoteForShell(path) + " " +
-                    QuoteForShell(program) + " " + arguments + " 2>&1");
+                    QuoteForShell(NorvaneProgram()) + " " + arguments + " 2>&1");
 }
 
 std::string LastLine(const std::string& output) {
@@ -164,9 +173,66 @@ TEST(CommandLineFormTest, EmptyDestinationAfterFfmpegsSuccessIsAFailure) {
             "ffmpeg: Output file is empty, nothing was encoded (check -ss / -t / -frames "
             "parameters if used)");
   EXPECT_EQ(result.output.find("Conversion OK"), std::string::npos);
-  // What ffmpeg left is not the converter's to delete.
+  // The empty file ffmpeg left is no conversion and is taken away, so the same command can
+  // be given again without --overwrite.
   EXPECT_EQ(FileNames(folder.Path()),
-            (std::vector<std::string>{FolderlessName(keptLog), "out.ts", "silence.wav"}));
+            (std::vector<std::string>{FolderlessName(keptLog), "silence.wav"}));
+  const CommandResult again =
+      RunNorvane(folder.Path(), "--source silence.wav --destination out.ts");
+  EXPECT_EQ(again.status, 1) << again.output;
+  EXPECT_TRUE(
+      LastLine(again.output).starts_with("Conversion failed (the destination file is empty)"))
+      << again.output;
+}
+
+// A file the user let the job replace is left as it was when ffmpeg fails before writing it.
+TEST(CommandLineFormTest, FailureBeforeWritingLeavesTheFileToBeReplaced) {
+  ScratchFolder folder;
+  WriteText(folder / "out.ts", "the user's own file\n");
+  const CommandResult result =
+      RunNorvane(folder.Path(), "--source nothing.mp4 --destination out.ts --overwrite");
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_EQ(ReadText(folder / "out.ts"), "the user's own file\n");
+}
+
+// Ctrl+C, or a request to end, while ffmpeg waits for the rest of its source (a named pipe
+// the test holds open): the job's processes end, ffmpeg among them, only the log is left, and
+// the program says so and ends with 130.
+TEST(CommandLineFormTest, InterruptStopsTheJobWithFfmpegAndEndsWith130) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    ScratchFolder folder;
+    const std::string pipe = folder / "source.mp4";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::optional<ChildProcess> norvane = ChildProcess::Start(
+        {"/bin/sh", "-c", "exec \"$0\" --source source.mp4 --destination out.ts > output.txt 2>&1",
+         NorvaneProgram()},
+        ChildProcess::Priority::Inherited, folder.Path());
+    ASSERT_TRUE(norvane);
+    // A writer can open the pipe once ffmpeg has opened it to read.
+    int feed = -1;
+    ASSERT_TRUE(WaitFor([&] {
+      feed = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      return feed >= 0;
+    }));
+    kill(norvane->Pid(), signal);
+    WaitUntilEnded(norvane->Pid());
+    const std::optional<ProcessEnd> end = norvane->PollEnd();
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->bySignal);
+    EXPECT_EQ(end->code, 130);
+    // Once ffmpeg is gone the pipe has no reader left.
+    const sighandler_t previous = ::signal(SIGPIPE, SIG_IGN);
+    EXPECT_TRUE(WaitFor([&] { return write(feed, "x", 1) < 0 && errno == EPIPE; }));
+    ::signal(SIGPIPE, previous);
+    close(feed);
+    EXPECT_EQ(LastLine(ReadText(folder / "output.txt")), "Conversion stopped");
+    std::vector<std::string> names = FileNames(folder.Path());
+    ASSERT_EQ(names.size(), 3u) << ReadText(folder / "output.txt");
+    EXPECT_TRUE(names[0].starts_with("norvane-") && names[0].ends_with(".log")) << names[0];
+    EXPECT_EQ(names[1], "output.txt");
+    EXPECT_EQ(names[2], "source.mp4");
+  }
 }
 
 // The source is never opened for writing, whatever the spelling of the destination and

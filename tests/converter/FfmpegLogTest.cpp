@@ -49,7 +49,8 @@ TEST(FfmpegLogTest, LastMessageSkipsProgressUpdatesAndBlankLines) {
   }
 }
 
-TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
+// Updates that arrive together on one line: the last one tells where the job stands.
+TEST(FfmpegLogTest, DurationFollowsTheFirstMarkerAndTimeTheLast) {
   struct Case {
     const char* line;
     std::optional<std::string> duration;
@@ -60,8 +61,9 @@ TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
       {"frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:00.19 bitrate=   0.0kbits/s "
        "speed=12.7x    \rframe=   10 fps=0.0 q=-1.0 Lsize=     363kB time=00:00:01.03 "
        "bitrate=2878.6kbits/s speed=10.4x    ",
-       std::nullopt, "00:00:00.19"},
+       std::nullopt, "00:00:01.03"},
       {"Duration: 00:01:23.45 time=00:00:10.00", "00:01:23.45", "00:00:10.00"},
+      {"Duration: 00:00:08.01 time=00:00:07.90\rtime=00:00:08.00", "00:00:08.01", "00:00:08.00"},
       {"  Duration: N/A, bitrate: N/A", "N/A, bitrat", std::nullopt},
       {"  Duration: 00:0", "00:0", std::nullopt},
       {"  Duration:", "", std::nullopt},
@@ -72,6 +74,22 @@ TEST(FfmpegLogTest, DurationAndTimeAreTheElevenCharactersAfterTheFirstMarker) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(FindDurationText(c.line), c.duration);
     EXPECT_EQ(FindTimeText(c.line), c.time);
+  }
+}
+
+TEST(FfmpegLogTest, ClockTextIsDigitsInTheFormHhMmSsCc) {
+  struct Case {
+    const char* text;
+    bool clock;
+  };
+  const Case kCases[] = {
+      {"00:01:23.45", true},  {"99:59:59.99", true},   {"N/A, bitrat", false},
+      {"00:01:23.4", false},  {"00:01:23.456", false}, {"00:01:23,45", false},
+      {"00-01:23.45", false}, {"0a:01:23.45", false},  {"", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsClockText(c.text), c.clock);
   }
 }
 

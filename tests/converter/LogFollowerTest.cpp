@@ -25,10 +25,11 @@ class LogFollowerTest : public testing::Test {
     BeginWith(m_gate.Start());
     m_bScriptRunning = true;
   }
-  void BeginWith(ChildProcess script) {
+  // By default the destination was not there before the job.
+  void BeginWith(ChildProcess script, PriorDestination destinationBefore = {}) {
     WriteText(m_scriptPath, "script\n");
     m_follower.Begin(StartedJob{JobPaths{m_folder.Path(), m_destination, m_scriptPath, m_logPath},
-                                std::move(script)});
+                                ScriptTree(std::move(script)), destinationBefore});
   }
   // Begins with a log holding text, opened and read once.
   void BeginAndRead(const std::string& text) {
@@ -95,12 +96,13 @@ TEST_F(LogFollowerTest, LineWithDurationAndTimeSetsRangeThenPosition) {
   EXPECT_EQ(std::vector<std::string>(m_host.calls.end() - 6, m_host.calls.end()), expected);
 }
 
-TEST_F(LogFollowerTest, OnlyTheFirstTimeOfALineCounts) {
+// ffmpeg's updates written between two reads arrive as one line.
+TEST_F(LogFollowerTest, TheLastTimeOfALineCounts) {
   BeginAndRead(std::string(kDurationLine) +
                "frame=    1 time=00:00:00.19 bitrate=0.0\rframe=   10 time=00:00:01.03 "
                "bitrate=2878.6\r");
-  EXPECT_EQ(m_host.statusLine, "00:00:00.19 / 00:01:23.45");
-  EXPECT_EQ(m_host.progressPosition, 0);
+  EXPECT_EQ(m_host.statusLine, "00:00:01.03 / 00:01:23.45");
+  EXPECT_EQ(m_host.progressPosition, 1);
   Append("frame=   20 time=00:00:02.50 bitrate=1\r");
   m_follower.OnTimer(kLogReadTimer);
   EXPECT_EQ(m_host.statusLine, "00:00:02.50 / 00:01:23.45");
@@ -122,15 +124,27 @@ TEST_F(LogFollowerTest, LineWrittenInPiecesIsReadWhole) {
 }
 
 TEST_F(LogFollowerTest, StatusLineShowsAClockTextCutBetweenCharacters) {
-  // A metadata title that follows "Duration: " with Japanese text: eleven characters, 33 bytes.
-  BeginAndRead(
-      "    title           : Duration: "
-      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
-      "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D\xE3\x81\xA7\n");
+  // A metadata title that follows "time=" with Japanese text: eleven characters, 33 bytes.
+  BeginAndRead(std::string(kDurationLine) +
+               "    title           : time="
+               "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
+               "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D\xE3\x81\xA7\n");
   EXPECT_EQ(m_host.statusLine,
-            "00:00:00.00 / "
             "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x8B\x95\xE7\x94\xBB"
-            "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D");
+            "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D"
+            " / 00:01:23.45");
+}
+
+// ffmpeg writes "N/A" for a source whose length it cannot tell (a stream read from a pipe):
+// the status line then shows the time alone, and the bar is filled when the job ends well.
+TEST_F(LogFollowerTest, SourceWithoutADurationShowsTheTimeAloneAndEndsFilled) {
+  BeginAndRead("  Duration: N/A, bitrate: N/A\nframe= 5 time=00:00:04.20 bitrate=1\r");
+  EXPECT_EQ(m_host.statusLine, "00:00:04.20");
+  EndScript(0);
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_EQ(m_host.statusLine, "00:00:04.20");
+  EXPECT_EQ(m_host.view, "Conversion OK\n");
+  EXPECT_EQ(m_host.calls[m_host.calls.size() - 3], "filled");
 }
 
 TEST_F(LogFollowerTest, LogOpeningOnTheFourthAttemptIsFollowed) {
@@ -222,9 +236,10 @@ TEST_F(LogFollowerTest, SuccessLeavesOnlyConversionOkAndNoFiles) {
   EXPECT_FALSE(Exists(m_scriptPath));
   EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Succeeded);
   EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
-  // The status line and bar stay at the last time= value.
+  // The status line stays at the last time= value; the bar is filled, as the job is done.
   EXPECT_EQ(m_host.statusLine, "00:00:42.00 / 00:01:23.45");
-  EXPECT_EQ(m_host.calls[m_host.calls.size() - 2], "position 42");
+  EXPECT_EQ(m_host.calls[m_host.calls.size() - 3], "filled");
+  EXPECT_EQ(m_host.progressPosition, 83);
 }
 
 TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
@@ -247,8 +262,8 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
     WaitUntilEnded(script->Pid());
     WriteText(m_scriptPath, "script\n");
     WriteText(m_logPath, "x.avi: No such file or directory\nunfinished");
-    follower.Begin(
-        StartedJob{JobPaths{m_folder.Path(), "", m_scriptPath, m_logPath}, std::move(*script)});
+    follower.Begin(StartedJob{JobPaths{m_folder.Path(), "", m_scriptPath, m_logPath},
+                              ScriptTree(std::move(*script)), PriorDestination{}});
     follower.OnTimer(kLogOpenTimer);
     follower.OnTimer(kLogReadTimer);
     EXPECT_EQ(host.view, "x.avi: No such file or directory\nunfinished" +
@@ -267,7 +282,8 @@ TEST_F(LogFollowerTest, SecondJobStartsFromAnEmptyStatusLineAndBar) {
   EndScript(0);
   m_follower.OnTimer(kLogReadTimer);
   ASSERT_FALSE(m_follower.IsFollowing());
-  ASSERT_EQ(m_host.progressPosition, 4);
+  // Filled, as the job ended well.
+  ASSERT_EQ(m_host.progressPosition, 5);
   Begin();
   EXPECT_EQ(m_host.statusLine, "");
   EXPECT_EQ(m_host.progressPosition, 0);
@@ -275,7 +291,7 @@ TEST_F(LogFollowerTest, SecondJobStartsFromAnEmptyStatusLineAndBar) {
   m_follower.OnTimer(kLogOpenTimer);
   Append("frame= 2 time=00:00:02.00\r");
   m_follower.OnTimer(kLogReadTimer);
-  EXPECT_EQ(m_host.statusLine, "00:00:02.00 / ");
+  EXPECT_EQ(m_host.statusLine, "00:00:02.00");
   EXPECT_EQ(m_host.progressPosition, 2);
 }
 
@@ -313,8 +329,82 @@ TEST_F(LogFollowerTest, StatusZeroIsASuccessOnlyWithADestinationThatHoldsSomethi
         << m_host.view;
     EXPECT_EQ(Exists(m_logPath), failed);
     EXPECT_FALSE(Exists(m_scriptPath));
-    EXPECT_EQ(Exists(m_destination), c.destination.has_value());
+    // What the failed job wrote is no conversion; it is taken away.
+    EXPECT_EQ(Exists(m_destination), !failed);
   }
+}
+
+// The user may let a job replace a file; a job that fails before ffmpeg has written it leaves
+// it as it was.
+TEST_F(LogFollowerTest, FailureTakesAwayOnlyWhatTheJobWroteAtTheDestination) {
+  struct Case {
+    const char* why;
+    std::optional<std::string> before;
+    std::optional<std::string> writtenByTheJob;
+    std::optional<std::string> left;
+  };
+  const Case kCases[] = {
+      {"written where nothing was", std::nullopt, "partial", std::nullopt},
+      {"nothing written where nothing was", std::nullopt, std::nullopt, std::nullopt},
+      {"the user's file rewritten", "the user's own file", "partial", std::nullopt},
+      {"the user's file untouched", "the user's own file", std::nullopt, "the user's own file"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    m_host = RecordingJobHost();
+    std::filesystem::remove(m_destination);
+    if (c.before) {
+      WriteText(m_destination, *c.before);
+    }
+    const PriorDestination before = LookAtDestination(m_destination);
+    EXPECT_EQ(before.existed, c.before.has_value());
+    if (c.writtenByTheJob) {
+      WriteText(m_destination, *c.writtenByTheJob);
+    }
+    BeginWith(EndedChild(1), before);
+    WriteText(m_logPath, "x.avi: Invalid data found when processing input\n");
+    m_follower.OnTimer(kLogOpenTimer);
+    m_follower.OnTimer(kLogReadTimer);
+    ASSERT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Failed);
+    EXPECT_EQ(Exists(m_destination), c.left.has_value());
+    if (c.left) {
+      EXPECT_EQ(ReadText(m_destination), *c.left);
+    }
+  }
+}
+
+// A script with a child of its own, as sh has ffmpeg: the stop ends both, takes away the
+// script and the unfinished destination, and keeps the log for the user to read.
+TEST_F(LogFollowerTest, StopEndsTheScriptWithItsChildAndKeepsOnlyTheLog) {
+  const std::string childPidFile = m_folder / "child.pid";
+  std::optional<ChildProcess> script =
+      ChildProcess::Start({"/bin/sh", "-c", "sleep 600 & echo $! > '" + childPidFile + "'; wait"},
+                          ChildProcess::Priority::Inherited);
+  ASSERT_TRUE(script);
+  const pid_t scriptPid = script->Pid();
+  BeginWith(std::move(*script));
+  WriteText(m_logPath, kDurationLine);
+  m_follower.OnTimer(kLogOpenTimer);
+  m_follower.OnTimer(kLogReadTimer);
+  WriteText(m_destination, "partial");
+  ASSERT_TRUE(WaitFor([&] { return ReadText(childPidFile).ends_with("\n"); }));
+  const pid_t child = std::stoi(ReadText(childPidFile));
+
+  EXPECT_TRUE(m_follower.Stop());
+  EXPECT_TRUE(IsGone(scriptPid));
+  EXPECT_TRUE(WaitFor([&] { return IsGone(child); }));
+  EXPECT_FALSE(m_follower.IsFollowing());
+  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Stopped);
+  EXPECT_EQ(m_host.view, kDurationLine + std::string("Conversion stopped\n"));
+  EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
+  EXPECT_EQ(ReadText(m_logPath), kDurationLine);
+  EXPECT_FALSE(Exists(m_scriptPath));
+  EXPECT_FALSE(Exists(m_destination));
+  // Nothing is left to stop; the ticks still armed find no job.
+  m_host = RecordingJobHost();
+  EXPECT_FALSE(m_follower.Stop());
+  m_follower.OnTimer(kLogReadTimer);
+  EXPECT_TRUE(m_host.calls.empty());
 }
 
 TEST_F(LogFollowerTest, TicksWithoutAJobDoNothing) {

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,26 @@ bool WriteAll(int fd, const std::string& text) {
     written += static_cast<size_t>(n);
   }
   return true;
+}
+
+// A real Escape key through the display server, into window under the pointer.
+void PressEscapeIn(wxWindow& window, wxWindow& focus) {
+  window.Raise();
+  wxUIActionSimulator input;
+  input.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(20, 20));
+  wxYield();
+  focus.SetFocus();
+  wxYield();
+  input.Char(WXK_ESCAPE);
+}
+
+// Writes one byte into the named pipe fd until that fails for want of a reader: true once
+// the program that read it is gone.
+bool ReaderGone(int fd) {
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
+  const bool gone = write(fd, "x", 1) < 0 && errno == EPIPE;
+  signal(SIGPIPE, previous);
+  return gone;
 }
 
 // The window driven as its user and its timers would: by control id and by timer id.
@@ -153,7 +175,9 @@ TEST_F(NorvaneDlgTest, StartsIdleWithTheDefaultBitRate) {
   EXPECT_FALSE(Enabled(kIdConvert));
   EXPECT_TRUE(Enabled(kIdQuit));
   EXPECT_EQ(m_dialog->GetDefaultItem(), m_dialog->FindWindow(kIdQuit));
-  EXPECT_EQ(Get<wxButton>(kIdConvert)->GetLabel(), "CONVERT");
+  EXPECT_EQ(Get<wxButton>(kIdConvert)->GetLabelText(), "CONVERT");
+  EXPECT_EQ(Get<wxButton>(kIdStop)->GetLabelText(), "STOP");
+  EXPECT_FALSE(Enabled(kIdStop));
   EXPECT_EQ(Get<wxStaticText>(kIdSourceLabel)->GetLabel(), "Source (*.avi; *.mp4...) :");
   EXPECT_EQ(Get<wxStaticText>(kIdDestinationLabel)->GetLabel(), "Destination (*.ts) :");
 }
@@ -165,6 +189,7 @@ TEST_F(NorvaneDlgTest, ControlsStandInTheirPlacesWithoutOverlapping) {
     wxRect dialogUnits;
   };
   const Place kPlaces[] = {
+      {kIdStop, {155, 202, 50, 14}},
       {kIdConvert, {209, 202, 50, 14}},
       {kIdQuit, {263, 202, 50, 14}},
       {kIdSourceLabel, {7, 4, 84, 8}},
@@ -403,7 +428,8 @@ TEST_F(NorvaneDlgTest, StatusLineShowsAClockTextCutBetweenCharacters) {
   Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
   Press(kIdConvert);
   RunJobToItsEnd();
-  EXPECT_EQ(StatusLine(), wxString::FromUTF8(kJapanese + " / "));
+  // No duration came before it.
+  EXPECT_EQ(StatusLine(), wxString::FromUTF8(kJapanese));
 }
 
 // The source is never opened for writing, whatever the spelling of the destination: CONVERT
@@ -580,6 +606,227 @@ TEST_F(NorvaneDlgTest, NewJobStartsWithAnEmptyBarAndStatusLine) {
   EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetValue(), 0);
   EXPECT_TRUE(RunEventsUntil([&] { return SamePicture(SettledBarPicture(), emptyBar); }));
   source.Release(m_dialog->JobScriptPid(), 0);
+}
+
+// Each button that has a word has a letter of its own for Alt, and Tab visits the controls
+// row by row, left to right.
+TEST_F(NorvaneDlgTest, ButtonsHaveMnemonicsOfTheirOwnAndTabGoesRowByRow) {
+  std::set<wxUniChar> letters;
+  std::vector<int> tabOrder;
+  for (wxWindow* child : m_dialog->GetChildren()) {
+    if (child->AcceptsFocus()) {
+      tabOrder.push_back(child->GetId());
+    }
+    auto* button = wxDynamicCast(child, wxButton);
+    if (button == nullptr || button->GetLabelText() == "...") {
+      continue;
+    }
+    SCOPED_TRACE(button->GetLabelText());
+    const wxString label = button->GetLabel();
+    const size_t mark = label.find('&');
+    ASSERT_NE(mark, wxString::npos);
+    ASSERT_LT(mark + 1, label.length());
+    EXPECT_TRUE(letters.insert(wxToupper(label[mark + 1])).second) << "used twice";
+  }
+  EXPECT_EQ(tabOrder,
+            (std::vector<int>{kIdSource, kIdBrowseSource, kIdDestination, kIdBrowseDestination,
+                              kIdBitRate, kIdLogView, kIdStop, kIdConvert, kIdQuit}));
+}
+
+// Escape pressed for real, wherever the focus is, leaves the window open: the key typed after
+// it reaches the control.
+TEST_F(NorvaneDlgTest, EscapeNeverClosesTheWindow) {
+  m_dialog->Show();
+  ASSERT_TRUE(RunEventsUntil([this] { return m_dialog->IsShownOnScreen(); }));
+  for (const int id : {kIdSource, kIdDestination, kIdBitRate, kIdLogView}) {
+    SCOPED_TRACE(id);
+    wxTextEntry* entry = id == kIdBitRate ? static_cast<wxTextEntry*>(Get<wxComboBox>(id))
+                                          : static_cast<wxTextEntry*>(Get<wxTextCtrl>(id));
+    entry->ChangeValue("");
+    PressEscapeIn(*m_dialog, *m_dialog->FindWindow(id));
+    wxUIActionSimulator().Char('x');
+    EXPECT_TRUE(RunEventsUntil([&] { return entry->GetValue().Contains("x"); }));
+    EXPECT_TRUE(m_dialog->IsShown());
+  }
+}
+
+// ffmpeg waits for its source, a named pipe, so the job runs until it is stopped.
+class NorvaneDlgRunningJobTest : public NorvaneDlgTest {
+ protected:
+  void StartWaitingJob() {
+    m_dialog->Show();
+    ASSERT_TRUE(RunEventsUntil([this] { return m_dialog->IsShownOnScreen(); }));
+    Type(kIdSource, wxString::FromUTF8(m_source.Pipe()));
+    Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+    Press(kIdConvert);
+    m_script = m_dialog->JobScriptPid();
+    ASSERT_GT(m_script, 0);
+  }
+  GatedChild m_source{m_folder.Path()};
+  pid_t m_script = -1;
+};
+
+// No and Escape leave the job running; Yes stops it, as STOP does, and closes the window.
+TEST_F(NorvaneDlgRunningJobTest, ClosingDuringAJobAsksWhetherToStopIt) {
+  StartWaitingJob();
+  struct Case {
+    const char* why;
+    std::function<void(wxGenericMessageDialog&)> answer;
+    bool closed;
+  };
+  const Case kCases[] = {
+      {"No", [](wxGenericMessageDialog& question) { PressIn(question, wxID_NO); }, false},
+      {"Escape",
+       [](wxGenericMessageDialog& question) {
+         PressEscapeIn(question, *question.FindWindow(wxID_NO));
+       },
+       false},
+      {"Yes", [](wxGenericMessageDialog& question) { PressIn(question, wxID_YES); }, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    wxString asked;
+    int defaultButton = wxID_NONE;
+    bool answered = false;
+    ModalDriver<wxGenericMessageDialog> user([&](wxGenericMessageDialog& question) {
+      asked = question.GetMessage();
+      defaultButton = question.GetDefaultItem() != nullptr ? question.GetDefaultItem()->GetId() : 0;
+      c.answer(question);
+      answered = true;
+    });
+    m_dialog->Close();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(user.opened, 1);
+    EXPECT_EQ(user.leftOpen, 0);
+    EXPECT_EQ(asked, "A conversion is running. Stop it and close?");
+    EXPECT_EQ(defaultButton, wxID_NO);
+    EXPECT_EQ(m_dialog->IsShown(), !c.closed);
+    EXPECT_EQ(IsGone(m_script), c.closed);
+    EXPECT_EQ(Enabled(kIdStop), !c.closed);
+  }
+  EXPECT_TRUE(LogView().EndsWith("Conversion stopped\n")) << LogView();
+  EXPECT_EQ(KeptLogs().size(), 1u);
+  EXPECT_EQ(FileNames(m_folder.Path()).size(), 2u);
+}
+
+// STOP pressed before the log was first looked for: the tick armed already finds no job and
+// leaves the form check, which gives CONVERT and QUIT back, running.
+TEST_F(NorvaneDlgRunningJobTest, TickArmedBeforeAStopLeavesTheFormCheckRunning) {
+  StartWaitingJob();
+  EXPECT_EQ(Armed(kLogOpenTimer), 200);
+  Press(kIdStop);
+  EXPECT_TRUE(IsGone(m_script));
+  m_dialog->HandleTimer(kLogOpenTimer);
+  EXPECT_EQ(Armed(kFormCheckTimer), 250);
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_TRUE(Enabled(kIdConvert));
+  EXPECT_TRUE(Enabled(kIdQuit));
+  EXPECT_FALSE(Enabled(kIdStop));
+  EXPECT_EQ(LogView(), "Conversion stopped\n");
+}
+
+// STOP while ffmpeg writes its destination: ffmpeg and its shell end, the unfinished
+// destination and the script go, the log stays, and the form check gives CONVERT back.
+TEST_F(NorvaneDlgTest, StopEndsTheJobAndLeavesOnlyItsLog) {
+  EXPECT_FALSE(Enabled(kIdStop));
+  ASSERT_TRUE(MakeTone(m_folder / "tone.wav", 10));
+  const std::string tone = ReadText(m_folder / "tone.wav");
+  const std::string pipe = m_folder / "source.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string destination = m_folder / "out.ts";
+  Type(kIdSource, wxString::FromUTF8(pipe));
+  Type(kIdDestination, wxString::FromUTF8(destination));
+  Press(kIdConvert);
+  EXPECT_TRUE(Enabled(kIdStop));
+  int feed = -1;
+  ASSERT_TRUE(RunEventsUntil([&] {
+    feed = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return feed >= 0;
+  }));
+  fcntl(feed, F_SETFL, 0);
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
+  // ffmpeg opens its destination once it has looked at five seconds of the source.
+  EXPECT_TRUE(WriteAll(feed, tone.substr(0, tone.size() * 7 / 10)));
+  signal(SIGPIPE, previous);
+  EXPECT_TRUE(RunEventsUntil([&] { return Exists(destination); }));
+  EXPECT_FALSE(Enabled(kIdConvert));
+  EXPECT_FALSE(Enabled(kIdQuit));
+  const pid_t script = m_dialog->JobScriptPid();
+
+  Press(kIdStop);
+  EXPECT_TRUE(IsGone(script));
+  fcntl(feed, F_SETFL, O_NONBLOCK);
+  EXPECT_TRUE(WaitFor([&] { return ReaderGone(feed); }));
+  close(feed);
+  EXPECT_TRUE(LogView().EndsWith("Conversion stopped\n")) << LogView();
+  EXPECT_FALSE(Enabled(kIdStop));
+  const std::vector<std::string> logs = KeptLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(FileNames(m_folder.Path()),
+            (std::vector<std::string>{logs[0], "source.wav", "tone.wav"}));
+  EXPECT_EQ(Armed(kFormCheckTimer), 250);
+  m_dialog->HandleTimer(kFormCheckTimer);
+  EXPECT_TRUE(Enabled(kIdConvert));
+  EXPECT_TRUE(Enabled(kIdQuit));
+}
+
+// A short job's progress updates arrive in one read at its end, all on one line; when the job
+// has ended well the bar stands at its end, as the user sees it.
+TEST_F(NorvaneDlgTest, BarStandsAtItsEndWhenAJobEndsWell) {
+  m_dialog->Show();
+  ASSERT_TRUE(RunEventsUntil([this] { return m_dialog->IsShownOnScreen(); }));
+  const wxImage emptyBar = SettledBarPicture();
+  ASSERT_TRUE(MakeClip(m_folder / "clip.mp4", 3));
+  Type(kIdSource, wxString::FromUTF8(m_folder / "clip.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "clip.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  ASSERT_EQ(LogView(), "Conversion OK\n");
+  EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetRange(), 3);
+  EXPECT_EQ(Get<wxGauge>(kIdProgress)->GetValue(), 3);
+  EXPECT_TRUE(StatusLine().EndsWith(" / 00:00:03.00")) << StatusLine();
+  wxImage bar;
+  ASSERT_TRUE(RunEventsUntil([&] {
+    bar = SettledBarPicture();
+    return !SamePicture(bar, emptyBar);
+  }));
+  // The theme draws the bar as a strip along the control's bottom edge; its last pixel inside
+  // the rounded end has the colour of its first: filled.
+  const int y = bar.GetHeight() - 2;
+  const auto colourAt = [y](const wxImage& picture, int x) {
+    return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+  };
+  const int last = bar.GetWidth() - 4;
+  EXPECT_NE(colourAt(bar, last), colourAt(emptyBar, last));
+  EXPECT_EQ(colourAt(bar, last), colourAt(bar, 4));
+}
+
+// The line that ends a failed job names its log, here in a deep folder; the view wraps it, so
+// its beginning and its end are both in sight.
+TEST_F(NorvaneDlgTest, FailureLineIsShownWhole) {
+  m_dialog->Show();
+  ASSERT_TRUE(RunEventsUntil([this] { return m_dialog->IsShownOnScreen(); }));
+  const std::string deep = m_folder / std::string(120, 'd');
+  std::filesystem::create_directory(deep);
+  Type(kIdSource, wxString::FromUTF8(deep + "/nothing.mp4"));
+  Type(kIdDestination, wxString::FromUTF8(deep + "/out.ts"));
+  Press(kIdConvert);
+  RunJobToItsEnd();
+  const wxString text = LogView();
+  ASSERT_TRUE(text.EndsWith(".log\n")) << text;
+  wxTextCtrl* view = Get<wxTextCtrl>(kIdLogView);
+  const long first = static_cast<long>(text.rfind("Conversion failed"));
+  const long last = view->GetLastPosition() - 2;
+  wxPoint start;
+  wxPoint end;
+  ASSERT_TRUE(RunEventsUntil([&] {
+    start = view->PositionToCoords(first);
+    end = view->PositionToCoords(last);
+    return start != wxDefaultPosition && end != wxDefaultPosition;
+  }));
+  EXPECT_GE(start.x, 0);
+  EXPECT_LT(end.x, view->GetClientSize().GetWidth());
+  EXPECT_GT(end.y, start.y);
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ void RecordingJobHost::SetProgressPosition(int seconds) {
   calls.push_back("position " + std::to_string(seconds));
 }
 
+void RecordingJobHost::FillProgress() {
+  progressPosition = progressRange;
+  calls.push_back("filled");
+}
+
 void RecordingJobHost::ArmTimer(int id, int ms) {
   armedTimers.emplace_back(id, ms);
   calls.push_back("timer " + std::to_string(id) + " " + std::to_string(ms));

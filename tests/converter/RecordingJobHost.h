@@ -16,14 +16,15 @@ class RecordingJobHost : public JobHost {
   void SetStatusLine(const std::string& text) override;
   void SetProgressRange(int seconds) override;
   void SetProgressPosition(int seconds) override;
+  void FillProgress() override;
   void ArmTimer(int id, int ms) override;
 
   std::string view;
   std::string statusLine;
   int progressRange = 0;
   int progressPosition = 0;
-  // "status <text>", "range <n>", "position <n>", "timer <id> <ms>", "message <text>",
-  // "clear", "log <text>".
+  // "status <text>", "range <n>", "position <n>", "filled", "timer <id> <ms>",
+  // "message <text>", "clear", "log <text>".
   std::vector<std::string> calls;
   std::vector<std::pair<int, int>> armedTimers;
 };
