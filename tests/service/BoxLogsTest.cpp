@@ -46,7 +46,7 @@ class BoxLogsTest : public testing::Test {
   void Connect(SimOptions options = {}) {
     options.transcriptPath = Transcript().string();
     m_box = std::make_unique<BoxModel>(options, m_clock);
-    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.AttachPort(std::make_unique<SimPort>(*m_box, m_clock));
     m_link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
   }
   std::filesystem::path Transcript() const { return m_folder.Path() / "transcript.txt"; }

@@ -27,7 +27,7 @@ class BoxModelTest : public ::testing::Test {
   void Connect(SimOptions options) {
     options.transcriptPath = (folder.Path() / "transcript.txt").string();
     box = std::make_unique<BoxModel>(options, clock);
-    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    link.AttachPort(std::make_unique<SimPort>(*box, clock));
   }
   bool Send(uint8_t code, const std::vector<uint8_t>& payload = {}, int timeoutMs = 500) {
     return link.SendCommand(code, payload.data(), payload.size(), timeoutMs);
