@@ -285,8 +285,8 @@ TEST_F(FirmwareUpgradeTest, NothingNewerTakesNoBackup) {
 
 const std::string kSelectFirmwareArea = "B0 00 F0 02";
 
-// A box that restarts on the release it had: the write did not take. It is said so, and the
-// image is not written again to that box, at any later connection of the run.
+// A box that restarts on any release but the one written: the write did not take. It is said so,
+// and the image is not written again to that box, at any later connection of the run.
 TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   const struct {
     const char* why;
@@ -297,6 +297,18 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
       {"restarted on its old release",
        10,
        {"the box still reports firmware 10 after the upgrade to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on an older release",
+       7,
+       {"the box reports firmware 7 after the upgrade from 10 to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on a release between",
+       11,
+       {"the box reports firmware 11 after the upgrade from 10 to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on a newer release",
+       13,
+       {"the box reports firmware 13 after the upgrade from 10 to 12"},
        UpgradeProblem::NotTaken},
       {"restarted on the new release", 12, {}, UpgradeProblem::None},
   };
