@@ -171,8 +171,10 @@ std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex) {
   }
   if (!save.Saved()) {
     // A box that stopped answering may well have logs; one that refused has none to give.
-    return GetAddedText(languageIndex, save.logs[0].linkFailed ? AddedText::kLogsBoxSilent
-                                                               : AddedText::kLogsNoneRead);
+    const bool silent = std::any_of(save.logs.begin(), save.logs.end(),
+                                    [](const BoxFileFetch& log) { return log.linkFailed; });
+    return GetAddedText(languageIndex,
+                        silent ? AddedText::kLogsBoxSilent : AddedText::kLogsNoneRead);
   }
   if (const char* broken = save.BrokenLog()) {
     return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kLogsIncomplete), "%1",

@@ -55,8 +55,9 @@ TEST_F(CliUpgradeTest, WritesBacksUpWaitsForTheRestartAndPrintsBothVersions) {
 
 TEST_F(CliUpgradeTest, NothingNewerWritesNothingUnlessForced) {
   AddImage("PX-47", "12", 100);
-  BackgroundProcess box(
-      Sim({"--model", "134", "--fw", "12", "--restart-ms", "500", "--transcript", Transcript()}));
+  // The forced reload brings the box back on the release written, the one it had.
+  BackgroundProcess box(Sim({"--model", "134", "--fw", "12", "--next-fw", "12", "--restart-ms",
+                             "500", "--transcript", Transcript()}));
   CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(Has(r.out, "nothing newer in " + Folder() + "/firmware")) << r.out;

@@ -225,15 +225,28 @@ TEST_F(BoxLogsTest, TransferThatBreaksOffKeepsItsChunksAndSaysIncomplete) {
   EXPECT_EQ(m_strip.progress.back().position, 2048);
 }
 
-// The box stops answering before the first log: it is not said to have no logs.
-TEST_F(BoxLogsTest, BoxSilentBeforeTheFirstLogIsToldSo) {
-  SimOptions options;
-  options.silentAfter = 0;
-  Connect(options);
-  const BoxLogSave save = Copy();
-  EXPECT_FALSE(save.Saved());
-  EXPECT_FALSE(std::filesystem::exists(save.path));
-  EXPECT_EQ(BoxLogSaveText(save, 0), "No logs saved: the box stopped answering");
+// The box stops answering before any log arrived: it is not said to have no logs. Requests:
+// open, read and close of /logFile.0, then the same for /logFile.
+TEST_F(BoxLogsTest, BoxSilentBeforeAnyLogArrivedIsToldSo) {
+  const struct {
+    const char* why;
+    int silentAfter;
+    std::set<int> refused;
+  } kCases[] = {
+      {"silent at the first open", 0, {}},
+      {"no older log, silent at the newer one's open", 1, {1}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    SimOptions options;
+    options.silentAfter = c.silentAfter;
+    options.refusedRequests = c.refused;
+    Connect(options);
+    const BoxLogSave save = Copy();
+    EXPECT_FALSE(save.Saved());
+    EXPECT_FALSE(std::filesystem::exists(save.path));
+    EXPECT_EQ(BoxLogSaveText(save, 0), "No logs saved: the box stopped answering");
+  }
 }
 
 // A log the box answers it does not have is no fault; a step the box leaves unanswered or
