@@ -157,6 +157,6 @@ void CLumoxIfaceDlg::DropConnection() {
   m_nReadRetryTicks = 0;
   StopSettingsPage();
   LayOutPages(nullptr);
-  m_program.link.m_hPort.reset();
+  m_program.link.ClosePort();
   m_connectTimer.StartOnce(kReconnectDelayMs);
 }

@@ -78,9 +78,10 @@ int RunLogsSaveCommand(CliContext& context, const std::string& folder, bool json
     PrintError(BoxLogSaveText(save, kCommandLineLanguage));
     return kExitFailed;
   }
+  // The bare path is the line of a saved copy; an incomplete one is told on stderr alone.
   if (json) {
     Out() << SaveJson(save).dump(2) << std::endl;
-  } else {
+  } else if (!save.BrokenLog()) {
     Out() << save.path.string() << std::endl;
   }
   if (save.BrokenLog()) {

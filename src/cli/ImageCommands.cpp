@@ -46,7 +46,7 @@ bool WaitForBox(CliContext& context, StderrNotices& notices) {
     if (context.identity.ModelCode == model) {
       return true;
     }
-    context.link.m_hPort.reset();
+    context.link.ClosePort();
     PrintError("after the restart " + port + " answered as " + Versions(context.identity, notices) +
                ", not the " + ModelName(model, notices) + " that was upgraded; it was left alone");
     return false;

@@ -29,7 +29,8 @@ enum class AddedText {
   kLogsCannotOpen,     // %1 the path
   kLogsCannotWrite,    // the path, a colon and the system's reason follow
   kLogsNoneRead,
-  kLogsIncomplete,  // follows "Logs saved into " and the path; %1 the box's log
+  kLogsIncomplete,  // %1 the box's log; the path follows
+  kLogsBoxSilent,   // the box stopped answering before any log arrived
   kLogButtonTip,
   kPortsLookedAt,  // the ports follow
   kNoPortFound,

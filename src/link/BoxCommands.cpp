@@ -22,8 +22,8 @@ size_t ToNarrowText(const std::string& text, uint8_t* buffer, size_t capacity) {
 namespace {
 
 // Sends sub-operation + narrow text; false without sending when the text does not fit.
-bool SendSubOpText(CXmit& link, uint8_t code, uint8_t subOp, const std::string& text,
-                   int timeoutMs) {
+bool SendSubOpText(CXmit& link, uint8_t code, uint8_t subOp, const std::string& text, int timeoutMs,
+                   ReplyShape shape = {}) {
   std::array<uint8_t, kTextPayloadCapacity> payload{};
   payload[0] = subOp;
   const size_t n = ToNarrowText(text, payload.data() + 1, payload.size() - 1);
@@ -31,7 +31,7 @@ bool SendSubOpText(CXmit& link, uint8_t code, uint8_t subOp, const std::string& 
     link.m_bTransferLamp = false;
     return false;
   }
-  return link.SendCommand(code, payload.data(), n + 1, timeoutMs);
+  return link.SendCommand(code, payload.data(), n + 1, timeoutMs, shape);
 }
 
 // Sends sub-operation + count data bytes.
@@ -46,7 +46,9 @@ bool SendSubOpData(CXmit& link, uint8_t code, uint8_t subOp, const uint8_t* data
 }  // namespace
 
 int32_t OpenBoxFileRead(CXmit& link, const std::string& boxPath) {
-  if (!SendSubOpText(link, kCmdBoxFile, kFileOpenRead, boxPath, kFileOpenTimeoutMs)) {
+  // The size and nothing else: a longer reply is the late answer to a file read.
+  if (!SendSubOpText(link, kCmdBoxFile, kFileOpenRead, boxPath, kFileOpenTimeoutMs,
+                     {kFileSizeBytes, kFileSizeBytes})) {
     return -1;
   }
   const auto& r = link.m_abReply;
@@ -63,7 +65,7 @@ bool OpenBoxFileWrite(CXmit& link, const std::string& boxPath) {
 bool ReadBoxFile(CXmit& link, uint16_t count) {
   const uint8_t payload[] = {kFileRead, static_cast<uint8_t>(count & 0xFF),
                              static_cast<uint8_t>(count >> 8)};
-  return link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileReadTimeoutMs);
+  return link.SendCommand(kCmdBoxFile, payload, sizeof payload, kFileReadTimeoutMs, {0, count});
 }
 
 bool AppendBoxFile(CXmit& link, const uint8_t* data, uint16_t count) {

@@ -7,7 +7,21 @@
 #include "link/CommandCodes.h"
 #include "link/StatusStrip.h"
 
+namespace {
+
+bool Fits(int32_t length, ReplyShape shape) {
+  return length >= 0 && static_cast<size_t>(length) >= shape.minLength &&
+         static_cast<size_t>(length) <= shape.maxLength;
+}
+
+}  // namespace
+
 CXmit::CXmit(Clock& clock) : m_abFrame(kMaxFrameBytes), m_clock(clock) {}
+
+void CXmit::AttachPort(std::unique_ptr<SerialPort> port) {
+  m_hPort = std::move(port);
+  m_bSettled = false;
+}
 
 void CXmit::PutFrameByte(uint8_t byte) {
   m_abFrame[m_nFrameLen++] = byte;
@@ -43,19 +57,24 @@ void CXmit::WriteFrame() {
 
 // After a clean, complete reply nothing more is on its way, so only bytes that have already
 // arrived are dropped. Anywhere else (a new port, a failed attempt whose reply may still be
-// arriving late) the drain waits for the line to fall silent.
+// arriving late, a byte at a time on a slow line) the drain waits until the line has been
+// silent for longer than a byte takes.
 void CXmit::Drain() {
   SerialPort& port = *m_hPort;
-  if (&port == m_pSettledPort) {
+  if (m_bSettled) {
     while (port.ReadWaitingByte() >= 0) {
     }
     return;
   }
-  while (port.ReadByte() >= 0) {
+  int64_t lastByte = m_clock.NowMs();
+  while (m_clock.NowMs() - lastByte <= kDrainSilenceMs) {
+    if (port.ReadByte() >= 0) {
+      lastByte = m_clock.NowMs();
+    }
   }
 }
 
-bool CXmit::ReceiveReply(int timeoutMs) {
+bool CXmit::ReceiveReply(int timeoutMs, ReplyShape shape) {
   FrameReceiver receiver(FrameReceiver::Accept::Replies, m_abReply.data(), m_abReply.size());
   m_received.clear();
   const int64_t start = m_clock.NowMs();
@@ -82,12 +101,19 @@ bool CXmit::ReceiveReply(int timeoutMs) {
       m_nReplyLen = receiver.Length();
     }
     ok = done && receiver.Ok();
+    if (ok && receiver.Status() == kStatusAccepted && !Fits(receiver.Length(), shape)) {
+      Trace("<- (late, dropped)", m_received.data(), m_received.size());
+      m_received.clear();
+      done = false;
+      ok = false;
+    }
   }
   Trace("<-", m_received.data(), m_received.size());
   return ok;
 }
 
-bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int timeoutMs) {
+bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int timeoutMs,
+                        ReplyShape shape) {
   if (!m_hPort) {
     m_bLinkFailed = true;
     m_bTransferLamp = false;
@@ -107,9 +133,9 @@ bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int time
   int attempt = 0;
   for (; attempt < kAttempts && !ok; ++attempt) {
     WriteFrame();
-    ok = ReceiveReply(timeoutMs);
+    ok = ReceiveReply(timeoutMs, shape);
   }
-  m_pSettledPort = ok && attempt == 1 ? m_hPort.get() : nullptr;
+  m_bSettled = ok && attempt == 1;
   if (!ok) {
     m_bLinkFailed = true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Request codes (the high nibble of a request header) and their reply time-outs in ms.
@@ -29,6 +30,7 @@ constexpr int kSetClockTimeoutMs = 500;
 // Sub-operations of kCmdBoxFile (files on the box) and their time-outs.
 constexpr uint8_t kFileOpenWrite = 0x00;  // + narrow path; lamp
 constexpr uint8_t kFileOpenRead = 0x01;   // + narrow path; reply: signed 32-bit size
+constexpr size_t kFileSizeBytes = 4;      // the reply to kFileOpenRead
 constexpr uint8_t kFileClose = 0x02;
 constexpr uint8_t kFileRead = 0x03;    // + 16-bit count (at most kFileReadMax)
 constexpr uint8_t kFileAppend = 0x04;  // + data (at most kFileAppendMax); lamp

@@ -29,7 +29,7 @@ bool OpenLink(CXmit& link, BoxIdentity& identity, const PortSource& ports,
       }
       continue;
     }
-    link.m_hPort = std::move(opened.port);
+    link.AttachPort(std::move(opened.port));
     if (Identify(link, identity)) {
       link.m_bLinkFailed = false;
       if (openedPort) {
@@ -37,7 +37,7 @@ bool OpenLink(CXmit& link, BoxIdentity& identity, const PortSource& ports,
       }
       return true;
     }
-    link.m_hPort.reset();
+    link.ClosePort();
   }
   return false;
 }

@@ -38,7 +38,7 @@ struct PortProblem {
 };
 
 // Tries the candidate ports in order; the first whose box identifies itself stays open in
-// link.m_hPort and clears m_bLinkFailed, and its path goes to openedPort when given. Ports
+// the link and clears m_bLinkFailed, and its path goes to openedPort when given. Ports
 // that cannot be opened are listed in problems when given. False when no box was found; no
 // port is then open.
 bool OpenLink(CXmit& link, BoxIdentity& identity, const PortSource& ports,

@@ -58,7 +58,6 @@ void CopyChunks(CXmit& link, StatusStrip& strip, TransferHost& host, std::ofstre
   for (int32_t offset = 0; offset < size; offset += kFileReadMax) {
     const int32_t n = std::min<int32_t>(size - offset, kFileReadMax);
     fetch.lastRequestOk = ReadBoxFile(link, static_cast<uint16_t>(n));
-    strip.SetProgress(size, offset + n);
     if (!fetch.lastRequestOk) {
       break;
     }
@@ -70,6 +69,8 @@ void CopyChunks(CXmit& link, StatusStrip& strip, TransferHost& host, std::ofstre
       break;
     }
     fetch.copied += carried;
+    // Only bytes that arrived count: a copy that breaks off never shows its whole size.
+    strip.SetProgress(size, fetch.copied);
     host.BetweenBlocks();
     if (carried < n) {
       break;
@@ -169,12 +170,16 @@ std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex) {
     return GetAddedText(languageIndex, AddedText::kLogsCannotWrite) + path + ": " + error;
   }
   if (!save.Saved()) {
-    return GetAddedText(languageIndex, AddedText::kLogsNoneRead);
+    // A box that stopped answering may well have logs; one that refused has none to give.
+    const bool silent = std::any_of(save.logs.begin(), save.logs.end(),
+                                    [](const BoxFileFetch& log) { return log.linkFailed; });
+    return GetAddedText(languageIndex,
+                        silent ? AddedText::kLogsBoxSilent : AddedText::kLogsNoneRead);
   }
   if (const char* broken = save.BrokenLog()) {
-    return kLogsSavedText + path +
-           ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kLogsIncomplete), "%1",
-                              broken);
+    return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kLogsIncomplete), "%1",
+                              broken) +
+           path;
   }
   return kLogsSavedText + path;
 }

@@ -69,7 +69,8 @@ BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
 constexpr const char* kLogsSavedText = "Logs saved into ";
 
 // What the user is told once a copy is over, in languageIndex: where the logs went, that the
-// file is incomplete, or why nothing was saved.
+// copy is incomplete and where what arrived went (never that the logs were saved), or why
+// nothing was saved: the box stopped answering, had no logs, or the file could not be written.
 std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex);
 
 // The strip's log button: copies the logs into logFolder and says how it went in a

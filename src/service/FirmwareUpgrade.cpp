@@ -166,7 +166,7 @@ UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run) {
       ShowBlocking(context, kLabelRebooting, kRebootingMs);
     }
     if (restartNeeded) {
-      context.link.m_hPort.reset();
+      context.link.ClosePort();
     }
     result.failed = true;
     result.stopAttempt = restartNeeded;
@@ -174,7 +174,7 @@ UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run) {
   }
   if (restartNeeded) {
     context.link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
-    context.link.m_hPort.reset();
+    context.link.ClosePort();
     ShowBlocking(context, kLabelRebooting, kRebootingMs);
     result.restartWait = kRestartWaitAttempts;
     result.stopAttempt = true;

@@ -1,13 +1,33 @@
 #include "service/UpgradeRun.h"
 
+#include <string_view>
+
 #include "platform/Utf8Path.h"
 #include "service/FillText.h"
 
 namespace {
 
-// Message box text, filled with the part ("firmware" or "hardware"), the release the box
-// still reports and the release that was written.
+// Message box texts, filled with the part ("firmware" or "hardware"), the release the box
+// reports, and the releases before and after the write.
 constexpr const char* kNotTakenText = "the box still reports %s %d after the upgrade to %d";
+constexpr const char* kOtherReleaseText = "the box reports %s %d after the upgrade from %d to %d";
+// A box works its hardware version out from the image it took (model 142 from the image
+// alone, the others from the version byte after it), so an old version means the image did
+// not take.
+constexpr const char* kHardwareNotTakenText =
+    "the box still reports hardware %d after the upgrade to %d: it did not take the image, or "
+    "could not read the image's release from it";
+constexpr const char* kHardwarePart = "hardware";
+
+std::string NotTakenText(const char* part, int32_t reported, int32_t before, int32_t written) {
+  if (reported != before) {
+    return FillText(kOtherReleaseText, part, reported, before, written);
+  }
+  if (std::string_view(part) == kHardwarePart) {
+    return FillText(kHardwareNotTakenText, reported, written);
+  }
+  return FillText(kNotTakenText, part, reported, written);
+}
 
 }  // namespace
 
@@ -51,8 +71,10 @@ bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, i
   if (forced) {
     return true;
   }
-  if (*before == boxRelease && image.release != boxRelease) {
-    m_context.notices.MessageBox(FillText(kNotTakenText, part, boxRelease, image.release), "");
+  // Only the release that was written counts as success; an older or a newer one means the
+  // box runs something else than what it was given.
+  if (boxRelease != image.release) {
+    m_context.notices.MessageBox(NotTakenText(part, boxRelease, *before, image.release), "");
     Fail(UpgradeProblem::NotTaken);
   }
   return false;

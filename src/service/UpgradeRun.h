@@ -21,7 +21,7 @@ enum class BackupPolicy { BestEffort, Required, Skipped };
 enum class UpgradeProblem {
   None,
   ImageRefused,  // the newest image failed its check; shown to the user
-  NotTaken,      // the box restarted on its old release; shown to the user
+  NotTaken,      // the box restarted on another release than the one written; shown
   NoBackup,      // the backup failed and the policy required one; nothing was written
 };
 
@@ -69,8 +69,9 @@ class UpgradeAttempt {
   // Whether image goes to the box, whose release of this part (firmware or hardware) is
   // boxRelease; wanted says the image is newer, or a reload was asked for. An image refused
   // by its check is a problem. An image written to this box before in this run is written
-  // again only when forced; otherwise, when the box still reports the release it had before
-  // that write, the write did not take: the user is told and that is a problem.
+  // again only when forced; otherwise, when the box reports any release but the one written
+  // (the one it had before, or another), the write did not take: the user is told and that
+  // is a problem.
   bool ShouldWrite(const FirmwareImage& image, const char* part, int32_t boxRelease, bool wanted,
                    bool forced);
   // Before the first byte of image: takes the backup as the run's policy says and remembers

@@ -18,6 +18,27 @@ class NoNotices : public Notices {
   void Beep(int, int) override {}
 };
 
+constexpr uint8_t kModelWithoutVersionByte = 142;
+constexpr size_t kImageHeaderBytes = 16;
+
+// Model 142 gets no version byte after its hardware image, so it reads the release from the
+// image's header (the 16 bytes the other models are not sent): the family name, "_" and the
+// two-digit release, as the image file is named, e.g. "FWKIT-C_04". None when the header
+// does not hold one; the box then keeps the version it had.
+std::optional<uint8_t> HardwareImageRelease(const std::vector<uint8_t>& image) {
+  const auto headerEnd =
+      image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), kImageHeaderBytes));
+  const auto mark = std::find(image.begin(), headerEnd, '_');
+  if (mark == headerEnd || headerEnd - mark < 3) {
+    return std::nullopt;
+  }
+  const auto isDigit = [](uint8_t c) { return c >= '0' && c <= '9'; };
+  if (!isDigit(mark[1]) || !isDigit(mark[2])) {
+    return std::nullopt;
+  }
+  return static_cast<uint8_t>((mark[1] - '0') * 10 + (mark[2] - '0'));
+}
+
 uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
 }
@@ -272,6 +293,10 @@ void BoxModel::OnAreaCommitted(uint16_t area) {
     m_bFirmwareComplete = model == 128 ? !data.empty() : IsCompleteContainer(data);
   } else if (area == AreaNumber(AreaPurpose::HardwareVersion, model, quiet) && data.size() == 1) {
     m_newHardwareVersion = data[0];
+  } else if (model == kModelWithoutVersionByte && area == HardwareImageArea(model)) {
+    if (const auto release = HardwareImageRelease(data)) {
+      m_newHardwareVersion = *release;
+    }
   }
 }
 

@@ -165,7 +165,9 @@ TEST_F(AllBoxesTest, ForcedUpgradeWritesEveryBox) {
   const std::string image(300, 'f');
   WriteImageFile(m_folder.Path() / "firmware", "PX-91", "12", image);
   WriteImageFile(m_folder.Path() / "firmware", "PX-47", "12", image);
-  StartBoxes({{}, {}, {}, {"--baud", "2400"}});
+  // A reload brings each box back on the release it had, the one written.
+  const std::vector<std::string> sameRelease = {"--next-fw", "12"};
+  StartBoxes({sameRelease, sameRelease, sameRelease, {"--next-fw", "12", "--baud", "2400"}});
   const CommandResult r = All({"--folder", Folder(), "upgrade", "--force"});
   EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
   for (size_t k = 0; k < 4; ++k) {

@@ -115,10 +115,10 @@ TEST(CliLogsTest, BoxThatGivesNoLogSavesNothingAndExitsWith1) {
   EXPECT_TRUE(LogFiles(folder.Path()).empty());
 }
 
-// A box that stops answering is not a box without logs: what came is kept and its path
-// printed, and the tool says the file is incomplete. Requests: identify, then open, read and
-// close of each log.
-TEST(CliLogsTest, CopyThatBreaksOffPrintsThePathAndExitsWith1) {
+// A box that stops answering is not a box without logs: what came is kept, no success line
+// is printed, and the tool says the copy is incomplete and where what came went. Requests:
+// identify, then open, read and close of each log.
+TEST(CliLogsTest, CopyThatBreaksOffPrintsNoSuccessLineAndExitsWith1) {
   const struct {
     const char* silentAfter;
     const char* broken;
@@ -135,12 +135,27 @@ TEST(CliLogsTest, CopyThatBreaksOffPrintsThePathAndExitsWith1) {
     EXPECT_EQ(r.exitCode, 1);
     const auto files = LogFiles(folder.Path());
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(r.out, files[0].string() + "\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(FileText(files[0]), std::string(kBoxLogs).substr(0, 104));
-    EXPECT_NE(r.err.find(std::string("incomplete: the copy of ") + c.broken + " broke off"),
+    EXPECT_NE(r.err.find(std::string("velmora-cli: Logs incomplete: the copy of ") + c.broken +
+                         " broke off; what arrived is in " + files[0].string() + "\n"),
               std::string::npos)
         << r.err;
+    EXPECT_EQ(r.err.find("saved"), std::string::npos) << r.err;
   }
+}
+
+// The box stops answering before the first log: it is not said to have no logs.
+TEST(CliLogsTest, BoxSilentBeforeTheFirstLogExitsWith1) {
+  TempFolder folder;
+  BackgroundProcess box(Sim({"--silent-after", "1"}));
+  const CommandResult r = Cli({"--port", box.FirstLine(), "logs", "save", folder.Path()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("velmora-cli: No logs saved: the box stopped answering\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(LogFiles(folder.Path()).empty());
 }
 
 TEST(CliLogsTest, FolderThatIsNoFolderExitsWith2BeforeAskingTheBox) {

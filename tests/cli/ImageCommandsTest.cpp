@@ -17,7 +17,10 @@ bool Has(const std::string& text, const std::string& part) {
 class CliUpgradeTest : public testing::Test {
  protected:
   void AddImage(const std::string& family, const std::string& release, size_t size) {
-    const auto scratch = m_folder.WriteFile("scratch", std::string(size, 'x'));
+    AddImage(family, release, std::string(size, 'x'));
+  }
+  void AddImage(const std::string& family, const std::string& release, const std::string& bytes) {
+    const auto scratch = m_folder.WriteFile("scratch", bytes);
     std::filesystem::create_directories(m_folder.Path() / "firmware");
     std::filesystem::rename(scratch,
                             m_folder.Path() / "firmware" /
@@ -52,8 +55,9 @@ TEST_F(CliUpgradeTest, WritesBacksUpWaitsForTheRestartAndPrintsBothVersions) {
 
 TEST_F(CliUpgradeTest, NothingNewerWritesNothingUnlessForced) {
   AddImage("PX-47", "12", 100);
-  BackgroundProcess box(
-      Sim({"--model", "134", "--fw", "12", "--restart-ms", "500", "--transcript", Transcript()}));
+  // The forced reload brings the box back on the release written, the one it had.
+  BackgroundProcess box(Sim({"--model", "134", "--fw", "12", "--next-fw", "12", "--restart-ms",
+                             "500", "--transcript", Transcript()}));
   CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(Has(r.out, "nothing newer in " + Folder() + "/firmware")) << r.out;
@@ -92,17 +96,47 @@ size_t Count(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
-TEST_F(CliUpgradeTest, BoxThatRestartsOnItsOldReleaseFailsAfterOneWrite) {
+// Only the release that was written is success: a box back on any other fails after one
+// write, the message naming what it reports and what it was given.
+TEST_F(CliUpgradeTest, BoxThatRestartsOnAnotherReleaseFailsAfterOneWrite) {
   AddImage("PX-47", "12", 1000);
-  BackgroundProcess box(Sim({"--model", "134", "--fw", "10", "--next-fw", "10", "--restart-ms",
-                             "500", "--transcript", Transcript()}));
+  const struct {
+    const char* nextRelease;
+    const char* line;
+  } kCases[] = {
+      {"10", "velmora-cli: the box still reports firmware 10 after the upgrade to 12\n"},
+      {"7", "velmora-cli: the box reports firmware 7 after the upgrade from 10 to 12\n"},
+      {"11", "velmora-cli: the box reports firmware 11 after the upgrade from 10 to 12\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nextRelease);
+    std::filesystem::remove(Transcript());
+    BackgroundProcess box(Sim({"--model", "134", "--fw", "10", "--next-fw", c.nextRelease,
+                               "--restart-ms", "500", "--transcript", Transcript()}));
+    const CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_TRUE(Has(r.err, c.line)) << r.err;
+    EXPECT_FALSE(Has(r.out, "after:")) << r.out;
+    EXPECT_EQ(Count(ReadTranscript(Transcript()), "B0 00 F0 02"), 1u);
+  }
+}
+
+// Model 142 gets no version byte: it reads the release from the hardware image itself and
+// comes back on it, so one upgrade writes the image once and succeeds.
+TEST_F(CliUpgradeTest, Model142ComesBackOnItsHardwareImageRelease) {
+  std::string image = "FWKIT-C_04 image";
+  image.resize(1000, 'x');
+  AddImage("FWKIT-C", "04", image);
+  BackgroundProcess box(Sim({"--model", "142", "--fw", "12", "--hw", "3", "--restart-ms", "500",
+                             "--transcript", Transcript()}));
   const CommandResult r = Cli({"--port", box.FirstLine(), "--folder", Folder(), "upgrade"});
-  EXPECT_EQ(r.exitCode, 1) << r.out;
-  EXPECT_TRUE(
-      Has(r.err, "velmora-cli: the box still reports firmware 10 after the upgrade to 12\n"))
-      << r.err;
-  EXPECT_FALSE(Has(r.out, "after:")) << r.out;
-  EXPECT_EQ(Count(ReadTranscript(Transcript()), "B0 00 F0 02"), 1u);
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  EXPECT_TRUE(Has(r.out, "firmware 12, hardware 3\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "after: ")) << r.out;
+  EXPECT_TRUE(Has(r.out.substr(r.out.find("after: ")), "firmware 12, hardware 4\n")) << r.out;
+  const auto sent = ReadTranscript(Transcript());
+  EXPECT_EQ(Count(sent, "B0 00 6C 02"), 1u) << "area 620 selected once";
+  EXPECT_EQ(Count(sent, "20"), 1u);
 }
 
 // The newest image cannot be sent: the user learns which file and why, and nothing older is

@@ -26,7 +26,7 @@ class PageOnSim : public testing::Test {
     options.transcriptPath = (m_folder.Path() / "t.txt").string();
     m_box = std::make_unique<BoxModel>(options, m_clock);  // starts a new transcript
     m_taken = 0;
-    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.AttachPort(std::make_unique<SimPort>(*m_box, m_clock));
     m_link.SetStatusStrip(&m_strip);
     ASSERT_TRUE(Identify(m_link, m_identity));
     setup.startFolder = m_folder.Path().string();

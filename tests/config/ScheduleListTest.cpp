@@ -50,7 +50,7 @@ class ScheduleListTest : public testing::Test {
     options.modelCode = model;
     options.transcriptPath = (m_folder.Path() / "t.txt").string();
     m_box = std::make_unique<BoxModel>(options, m_clock);
-    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.AttachPort(std::make_unique<SimPort>(*m_box, m_clock));
     ASSERT_TRUE(Identify(m_link, m_identity));
     PageSetup setup;
     setup.languageIndex = languageIndex;

@@ -57,7 +57,7 @@ TEST_F(DiscoveryTest, SilentFirstPortIsTriedTwiceThenTheSecondBoxWins) {
   ASSERT_TRUE(Open({silent, box}));
   EXPECT_EQ(opened, (std::vector<std::string>{silent, box}));
   EXPECT_EQ(RequestsSeenBy(0), 2);
-  EXPECT_TRUE(link.m_hPort);
+  EXPECT_TRUE(link.HasPort());
   EXPECT_FALSE(link.m_bLinkFailed) << "cleared although the silent port had set it";
   EXPECT_EQ(identity.ModelCode, 142);
   EXPECT_EQ(identity.FirmwareVersion, 12);
@@ -87,7 +87,7 @@ TEST_F(DiscoveryTest, UnacceptableAnswersCloseThePort) {
     SCOPED_TRACE(c.why);
     identity = {};
     EXPECT_FALSE(Open({Start(c.options)}));
-    EXPECT_FALSE(link.m_hPort);
+    EXPECT_FALSE(link.HasPort());
     EXPECT_EQ(identity.ModelCode, c.stored.ModelCode);
     EXPECT_EQ(identity.FirmwareVersion, c.stored.FirmwareVersion);
     EXPECT_EQ(identity.HardwareVersion, c.stored.HardwareVersion);
@@ -98,7 +98,7 @@ TEST_F(DiscoveryTest, RefusedIdentifyIsClosedWithoutLinkFailure) {
   SimOptions refusing = Box(142, 12, 3);
   refusing.refusedCodes = {kCmdIdentify};
   EXPECT_FALSE(Open({Start(refusing)}));
-  EXPECT_FALSE(link.m_hPort);
+  EXPECT_FALSE(link.HasPort());
   EXPECT_FALSE(link.m_bLinkFailed);
 }
 
@@ -136,7 +136,7 @@ TEST_F(DiscoveryTest, PortsThatCannotBeOpenedAreReportedAndSkipped) {
 
 TEST_F(DiscoveryTest, NoCandidatesFindsNothing) {
   EXPECT_FALSE(Open({}));
-  EXPECT_FALSE(link.m_hPort);
+  EXPECT_FALSE(link.HasPort());
 }
 
 }  // namespace

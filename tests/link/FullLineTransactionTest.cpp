@@ -21,7 +21,7 @@ TEST(FullLineTransactionTest, IdentifyFailsAndLatchesTheLinkFailure) {
                           [&] { return FillUntilWriteFails(*opened.port, CXmit::kWritePiece); }),
             0);
   CXmit link;
-  link.m_hPort = std::move(opened.port);
+  link.AttachPort(std::move(opened.port));
   BoxIdentity identity;
   EXPECT_FALSE(ReturnsWithin(std::chrono::seconds(30), "identify on a full line",
                              [&] { return Identify(link, identity); }));

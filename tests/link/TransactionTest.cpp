@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WorkedFrames.h"
+#include "link/BoxCommands.h"
+#include "link/CommandCodes.h"
 #include "link/Identify.h"
 #include "support/Hex.h"
 #include "support/ScriptedLink.h"
@@ -174,13 +176,70 @@ TEST(DrainTest, WaitsForSilenceOnANewPort) {
   EXPECT_EQ(DrainMs(line), 0);
   auto fresh = std::make_unique<ScriptedPort>(line.clock);
   ScriptedPort* freshPort = fresh.get();
-  line.link.m_hPort = std::move(fresh);
+  line.link.AttachPort(std::move(fresh));
   line.port = freshPort;
   EXPECT_GT(DrainMs(line), 0);
 }
 
+// Built in one and the same storage every time, as an allocator may place a new port where
+// the old one was.
+class SameStoragePort : public ScriptedPort {
+ public:
+  using ScriptedPort::ScriptedPort;
+  static void* operator new(size_t) { return storage; }
+  static void operator delete(void*) {}
+
+ private:
+  alignas(ScriptedPort) static inline unsigned char storage[sizeof(ScriptedPort)];
+};
+
+TEST(DrainTest, WaitsForSilenceOnANewPortBuiltWhereTheOldOneWas) {
+  ScriptedLink line;
+  auto first = std::make_unique<SameStoragePort>(line.clock);
+  line.port = first.get();
+  line.link.AttachPort(std::move(first));
+  DrainMs(line);
+  ASSERT_EQ(DrainMs(line), 0) << "settled on the first port";
+  line.link.ClosePort();
+  auto second = std::make_unique<SameStoragePort>(line.clock);
+  line.port = second.get();
+  line.link.AttachPort(std::move(second));
+  EXPECT_GT(DrainMs(line), 0);
+}
+
+// A file read on a slow line that timed out at both attempts: its reply is still on its way
+// and must not be taken as the answer to the open that follows. Its data begin with "file",
+// which would read as a size of 1701536623 bytes.
+TEST(LateReplyTest, LateFileDataNeverAnswerTheNextOpen) {
+  struct LateCase {
+    const char* why;
+    uint16_t count;             // bytes the read asked for
+    std::vector<uint8_t> data;  // what its late reply carries
+    int64_t startAfterMs;       // from the failed read to the first byte of its late reply
+    int64_t usPerByte;
+  };
+  std::vector<uint8_t> fullChunk(kFileReadMax, 0x41);
+  std::copy_n("file", 4, fullChunk.begin());
+  const LateCase kCases[] = {
+      {"last chunk of a file, a byte at a time at 9600 baud, just after the drain began",
+       kFileReadMax, Hex("66 69 6C 65"), 3, 1042},
+      {"a whole chunk, all at once, after the drain", kFileReadMax, fullChunk, 20, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    ScriptedLink line;
+    line.port->Answer(std::nullopt);
+    line.port->Answer(std::nullopt);
+    EXPECT_FALSE(ReadBoxFile(line.link, c.count));
+    line.port->ArriveLater(EncodeFrame(kStatusAccepted, c.data), line.clock.now + c.startAfterMs,
+                           c.usPerByte);
+    line.port->Answer(EncodeFrame(kStatusAccepted, Hex("00 08 00 00")));
+    EXPECT_EQ(OpenBoxFileRead(line.link, "/log/box.log"), 2048);
+  }
+}
+
 TEST_F(TransactionTest, NoPortFailsAtOnce) {
-  link.m_hPort.reset();
+  link.ClosePort();
   link.m_bTransferLamp = true;
   const int64_t start = clock.now;
   EXPECT_FALSE(Identify());

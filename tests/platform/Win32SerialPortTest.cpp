@@ -105,7 +105,7 @@ TEST_F(BoxPortTest, TheBoxIdentifiesItselfOverThePort) {
   PortOpenResult opened = OpenSerialPort(m_port);
   ASSERT_TRUE(opened.port);
   CXmit link;
-  link.m_hPort = std::move(opened.port);
+  link.AttachPort(std::move(opened.port));
   BoxIdentity identity;
   ASSERT_TRUE(Identify(link, identity));
   EXPECT_NE(identity.ModelCode, 0);

@@ -46,7 +46,7 @@ class BoxLogsTest : public testing::Test {
   void Connect(SimOptions options = {}) {
     options.transcriptPath = Transcript().string();
     m_box = std::make_unique<BoxModel>(options, m_clock);
-    m_link.m_hPort = std::make_unique<SimPort>(*m_box, m_clock);
+    m_link.AttachPort(std::make_unique<SimPort>(*m_box, m_clock));
     m_link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
   }
   std::filesystem::path Transcript() const { return m_folder.Path() / "transcript.txt"; }
@@ -216,9 +216,37 @@ TEST_F(BoxLogsTest, TransferThatBreaksOffKeepsItsChunksAndSaysIncomplete) {
   EXPECT_EQ(requests[4], "A0 02");
   EXPECT_TRUE(m_link.m_bLinkFailed);
   EXPECT_STREQ(save.BrokenLog(), "/logFile.0");
-  EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string() +
-                                         ", but the file is incomplete: the copy of /logFile.0 "
-                                         "broke off");
+  EXPECT_EQ(BoxLogSaveText(save, 0),
+            "Logs incomplete: the copy of /logFile.0 broke off; what arrived is in " +
+                save.path.string());
+  // The progress counts what arrived, never the size the box announced.
+  ASSERT_FALSE(m_strip.progress.empty());
+  EXPECT_EQ(m_strip.progress.back().total, 5000);
+  EXPECT_EQ(m_strip.progress.back().position, 2048);
+}
+
+// The box stops answering before any log arrived: it is not said to have no logs. Requests:
+// open, read and close of /logFile.0, then the same for /logFile.
+TEST_F(BoxLogsTest, BoxSilentBeforeAnyLogArrivedIsToldSo) {
+  const struct {
+    const char* why;
+    int silentAfter;
+    std::set<int> refused;
+  } kCases[] = {
+      {"silent at the first open", 0, {}},
+      {"no older log, silent at the newer one's open", 1, {1}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    SimOptions options;
+    options.silentAfter = c.silentAfter;
+    options.refusedRequests = c.refused;
+    Connect(options);
+    const BoxLogSave save = Copy();
+    EXPECT_FALSE(save.Saved());
+    EXPECT_FALSE(std::filesystem::exists(save.path));
+    EXPECT_EQ(BoxLogSaveText(save, 0), "No logs saved: the box stopped answering");
+  }
 }
 
 // A log the box answers it does not have is no fault; a step the box leaves unanswered or
@@ -251,9 +279,9 @@ TEST_F(BoxLogsTest, BoxThatStopsOrRefusesAStepIsNotALogItDoesNotHave) {
     EXPECT_TRUE(save.Saved());
     if (c.broken) {
       EXPECT_STREQ(save.BrokenLog(), c.broken);
-      EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string() +
-                                             ", but the file is incomplete: the copy of " +
-                                             c.broken + " broke off");
+      EXPECT_EQ(BoxLogSaveText(save, 0), std::string("Logs incomplete: the copy of ") + c.broken +
+                                             " broke off; what arrived is in " +
+                                             save.path.string());
     } else {
       EXPECT_EQ(save.BrokenLog(), nullptr);
       EXPECT_EQ(BoxLogSaveText(save, 0), "Logs saved into " + save.path.string());

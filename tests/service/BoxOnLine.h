@@ -42,7 +42,7 @@ class BoxOnLine {
     std::filesystem::create_directories(folder.Path() / "firmware");
     options.transcriptPath = TranscriptPath().string();
     box = std::make_unique<BoxModel>(options, clock);
-    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    link.AttachPort(std::make_unique<SimPort>(*box, clock));
     link.m_bLinkFailed = false;  // a new connection, as opening the link makes one
     link.SetStatusStrip(&strip);
     Identify(link, identity);
@@ -50,7 +50,7 @@ class BoxOnLine {
   }
   // The box answers again after its restart, on a new line as after a reconnection.
   void Reconnect() {
-    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    link.AttachPort(std::make_unique<SimPort>(*box, clock));
     clock.now += 60000;
     Identify(link, identity);
     m_taken = ReadTranscript(TranscriptPath()).size();

@@ -85,7 +85,7 @@ TEST_F(FirmwareUpgradeTest, AreaModelGetsTheContainerInBlocksOf8_512_488And4) {
   EXPECT_TRUE(result.stopAttempt);
   EXPECT_FALSE(result.failed);
   EXPECT_EQ(result.restartWait, 20);
-  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_FALSE(link.HasPort());
   EXPECT_TRUE(Shown("upgrade to release  13", 10000, false));
   EXPECT_TRUE(Shown("WAIT. DO NOT POWER OFF...", 10000, false));
   EXPECT_EQ(strip.messages.back().text, "Rebooting...");
@@ -156,7 +156,7 @@ TEST_F(FirmwareUpgradeTest, EqualReleaseIsWrittenOnlyOnRequestAndTheRequestIsCon
   EXPECT_TRUE(NewRequests().empty());
   EXPECT_FALSE(result.stopAttempt);
   EXPECT_EQ(result.restartWait, 0);
-  EXPECT_NE(link.m_hPort, nullptr);
+  EXPECT_TRUE(link.HasPort());
 
   RequestFirmwareReload();
   result = Run("PX-47");
@@ -195,7 +195,7 @@ TEST_F(FirmwareUpgradeTest, RefusedBlockStillSendsTheChecksumOfWhatWasSentThenRe
   EXPECT_TRUE(result.failed);
   EXPECT_TRUE(result.stopAttempt);
   EXPECT_EQ(result.restartWait, 0);
-  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_FALSE(link.HasPort());
   EXPECT_TRUE(Shown("write error !", 1500, true));
   EXPECT_EQ(strip.messages.back().text, "Rebooting...");
   EXPECT_TRUE(strip.messages.back().block);
@@ -210,7 +210,7 @@ TEST_F(FirmwareUpgradeTest, RefusedBeginSendsNothingMoreAndTheConnectionGoesOn) 
   EXPECT_EQ(NewRequests(), (Lines{kConfigRead, "B0 00 F0 02"}));
   EXPECT_TRUE(result.failed);
   EXPECT_FALSE(result.stopAttempt);
-  EXPECT_NE(link.m_hPort, nullptr);
+  EXPECT_TRUE(link.HasPort());
   EXPECT_EQ(strip.messages.back().text, "Rebooting...");
 }
 
@@ -285,8 +285,8 @@ TEST_F(FirmwareUpgradeTest, NothingNewerTakesNoBackup) {
 
 const std::string kSelectFirmwareArea = "B0 00 F0 02";
 
-// A box that restarts on the release it had: the write did not take. It is said so, and the
-// image is not written again to that box, at any later connection of the run.
+// A box that restarts on any release but the one written: the write did not take. It is said so,
+// and the image is not written again to that box, at any later connection of the run.
 TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   const struct {
     const char* why;
@@ -297,6 +297,18 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
       {"restarted on its old release",
        10,
        {"the box still reports firmware 10 after the upgrade to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on an older release",
+       7,
+       {"the box reports firmware 7 after the upgrade from 10 to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on a release between",
+       11,
+       {"the box reports firmware 11 after the upgrade from 10 to 12"},
+       UpgradeProblem::NotTaken},
+      {"restarted on a newer release",
+       13,
+       {"the box reports firmware 13 after the upgrade from 10 to 12"},
        UpgradeProblem::NotTaken},
       {"restarted on the new release", 12, {}, UpgradeProblem::None},
   };
@@ -406,7 +418,7 @@ TEST_F(FirmwareUpgradeTest, StopRequestEndsTheTransferBetweenBlocks) {
   EXPECT_TRUE(result.failed);
   EXPECT_TRUE(result.stopAttempt);
   EXPECT_EQ(result.restartWait, 0);
-  EXPECT_EQ(link.m_hPort, nullptr);
+  EXPECT_FALSE(link.HasPort());
   EXPECT_FALSE(Shown("write error !", 1500, true));
   EXPECT_FALSE(Shown("Rebooting...", 1000, true));
 }

@@ -131,7 +131,9 @@ TEST_F(HardwareImageTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   EXPECT_EQ(Run("FWKIT-A"), 0);
   EXPECT_TRUE(NewRequests().empty());
   ASSERT_EQ(notices.boxes.size(), 1u);
-  EXPECT_EQ(notices.boxes[0].text, "the box still reports hardware 5 after the upgrade to 6");
+  EXPECT_EQ(notices.boxes[0].text,
+            "the box still reports hardware 5 after the upgrade to 6: it did not take the image, "
+            "or could not read the image's release from it");
 }
 
 TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {

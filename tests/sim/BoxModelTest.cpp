@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "config/record/ConfigRecord.h"
@@ -27,7 +28,7 @@ class BoxModelTest : public ::testing::Test {
   void Connect(SimOptions options) {
     options.transcriptPath = (folder.Path() / "transcript.txt").string();
     box = std::make_unique<BoxModel>(options, clock);
-    link.m_hPort = std::make_unique<SimPort>(*box, clock);
+    link.AttachPort(std::make_unique<SimPort>(*box, clock));
   }
   bool Send(uint8_t code, const std::vector<uint8_t>& payload = {}, int timeoutMs = 500) {
     return link.SendCommand(code, payload.data(), payload.size(), timeoutMs);
@@ -215,6 +216,36 @@ TEST_F(BoxModelTest, AreaFirmwareNeedsAValidContainerAndHardwareVersionFollowsIt
   ASSERT_TRUE(Send(kCmdRestart));
   ASSERT_TRUE(Identify(link, identity));
   EXPECT_EQ(identity.FirmwareVersion, 21);
+}
+
+// Model 142 gets no version byte: after the restart it reports the release its hardware
+// image's header names, and keeps its version when the header names none.
+TEST_F(BoxModelTest, Model142TakesItsHardwareVersionFromTheImageHeader) {
+  const struct {
+    const char* header;
+    int hardwareAfter;
+  } kCases[] = {
+      {"FWKIT-C_04 image", 4}, {"FWKIT-C_12______", 12}, {"no release here.", 3},
+      {"FWKIT-C_x4 image", 3}, {"FWKIT-C", 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.header);
+    SimOptions options = Model(142, 12, 3);
+    options.restartSilenceMs = 0;
+    Connect(options);
+    std::vector<uint8_t> image(c.header, c.header + std::strlen(c.header));
+    image.resize(600, 0x5A);
+    ASSERT_TRUE(SelectArea(link, 620));
+    ASSERT_TRUE(WriteAreaData(link, image.data(), 512));
+    ASSERT_TRUE(WriteAreaData(link, image.data() + 512, 88));
+    ASSERT_TRUE(CommitArea(link));
+    BoxIdentity identity;
+    ASSERT_TRUE(Identify(link, identity));
+    EXPECT_EQ(identity.HardwareVersion, 3) << "not before the restart";
+    ASSERT_TRUE(Send(kCmdRestart));
+    ASSERT_TRUE(Identify(link, identity));
+    EXPECT_EQ(identity.HardwareVersion, c.hardwareAfter);
+  }
 }
 
 TEST_F(BoxModelTest, CommandsOutsideTheModelAreRefused) {

@@ -12,7 +12,7 @@ struct ScriptedLink {
   ScriptedLink() {
     auto owned = std::make_unique<ScriptedPort>(clock);
     port = owned.get();
-    link.m_hPort = std::move(owned);
+    link.AttachPort(std::move(owned));
     link.SetStatusStrip(&strip);
   }
 

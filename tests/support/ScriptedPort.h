@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "link/FrameCodec.h"
@@ -23,6 +24,9 @@ class ScriptedPort : public SerialPort {
 
   // Scripts the answer to the next request; std::nullopt stays silent.
   void Answer(std::optional<std::vector<uint8_t>> wire) { answers.push_back(std::move(wire)); }
+  // Bytes that reach the line later, the first at fake time startMs and one every usPerByte
+  // microseconds after it, as a reply the line paces; answers queue behind them.
+  void ArriveLater(const std::vector<uint8_t>& wire, int64_t startMs, int64_t usPerByte);
 
   std::deque<uint8_t> input;  // bytes waiting to be read
   std::deque<std::optional<std::vector<uint8_t>>> answers;
@@ -34,7 +38,11 @@ class ScriptedPort : public SerialPort {
   int failWritesFrom = -1;                     // write call index from which writes fail
 
  private:
+  void TakeArrived();
+  void Receive(const std::vector<uint8_t>& wire);
+
   FakeClock& m_clock;
+  std::deque<std::pair<int64_t, uint8_t>> m_later;  // arrival time in ms, byte
   std::vector<uint8_t> m_payload;
   FrameReceiver m_requestReader;
 };

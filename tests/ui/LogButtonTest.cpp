@@ -93,9 +93,9 @@ TEST_F(LogButtonTest, BoxThatStopsBeforeTheNewerLogGivesAnIncompleteFile) {
   Start(options);
   Click();
   ASSERT_EQ(notices.boxes.size(), 1u);
-  EXPECT_EQ(notices.boxes[0].text,
-            "Logs saved into " + LogPath().string() +
-                ", but the file is incomplete: the copy of /logFile broke off");
+  EXPECT_EQ(
+      notices.boxes[0].text,
+      "Logs incomplete: the copy of /logFile broke off; what arrived is in " + LogPath().string());
   box.Stop();
   const std::vector<uint8_t>& older = box.Box().Storage().files.at("/logFile.0");
   EXPECT_EQ(FileText(LogPath()), std::string(older.begin(), older.end()));

@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   EXPECT_FALSE(Page().IsShown());
   EXPECT_FALSE(Page().m_bPageActive);
   EXPECT_FALSE(Page().PageTimer().IsRunning());
-  EXPECT_FALSE(m_program.link.m_hPort);
+  EXPECT_FALSE(m_program.link.HasPort());
   ExpectStripAndHelpOnly();
   EXPECT_EQ(m_window->GetTitle(), kTitle);
   ExpectArmed(CLumoxIfaceDlg::kConnectTimer, 100);
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, BoxThatRefusedTheReadIsDroppedWhenUnplugged) {
     Tick(CLumoxIfaceDlg::kLinkWatchTimer);
   }
   Tick(CLumoxIfaceDlg::kLinkWatchTimer);
-  EXPECT_FALSE(m_program.link.m_hPort);
+  EXPECT_FALSE(m_program.link.HasPort());
   ExpectArmed(CLumoxIfaceDlg::kConnectTimer, 100);
   Tick(CLumoxIfaceDlg::kConnectTimer);
   ExpectWaitingWithoutPage();

@@ -161,7 +161,7 @@ TEST_F(StatusStripTest, LampsFollowEachTransactionOverTheLink) {
   CXmit link;
   PortOpenResult opened = OpenSerialPort(box.Path());
   ASSERT_TRUE(opened.port);
-  link.m_hPort = std::move(opened.port);
+  link.AttachPort(std::move(opened.port));
   link.SetStatusStrip(m_strip);
   const std::vector<uint8_t> record = EncodeConfigRecord(FactoryConfig(142), 142);
 

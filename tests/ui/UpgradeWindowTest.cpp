@@ -144,7 +144,7 @@ TEST_F(UpgradeWindowTest, ReloadRequestReconnectsAndRewritesTheSameRelease) {
   RequestFirmwareReload();
   m_window->HandleTimer(CLumoxIfaceDlg::kLinkWatchTimer);
   EXPECT_FALSE(m_window->Page().m_bPageActive);
-  EXPECT_EQ(m_program.link.m_hPort, nullptr);
+  EXPECT_FALSE(m_program.link.HasPort());
   EXPECT_TRUE(m_window->Timer(CLumoxIfaceDlg::kConnectTimer).IsRunning());
   const auto codes = TranscriptCodes(TranscriptPath());
   ASSERT_GE(codes.size(), 2u);
