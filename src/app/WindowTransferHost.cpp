@@ -66,7 +66,6 @@ void WindowTransferHost::EndTransfer() {
   m_closeAsked = nullptr;
   if (m_closing) {
     wxWeakRef<wxWindow> window = m_closing;
-    m_closing = nullptr;
     window->CallAfter([window] {
       if (window) {
         window->Close();
