@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/PermissionHint.h"
-#include "app/PortReasons.h"
 #include "app/ProgramWide.h"
 #include "app/WindowTransferHost.h"
 #include "service/UpgradeRun.h"

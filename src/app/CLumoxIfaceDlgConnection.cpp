@@ -154,11 +154,14 @@ bool CLumoxIfaceDlg::TakeFoundBox(const std::string& port) {
   return false;
 }
 
+// No attempt runs while the user reads the message; the next one follows once it is gone.
 void CLumoxIfaceDlg::GiveUpAwaitedBox() {
   const std::string port = m_awaitedBox->port;
   m_awaitedBox.reset();
+  m_connectTimer.Stop();
   m_notices.MessageBox(TextWithPort(m_program.startup.LanguageIndex, AddedText::kBoxNotBack, port),
                        kWarningCaption);
+  m_connectTimer.StartOnce(kAttemptPeriodMs);
 }
 
 // A box that answers but will not give its configuration stays connected and watched, and
