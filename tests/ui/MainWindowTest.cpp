@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/stattext.h>
@@ -17,10 +18,13 @@
 #include <regex>
 #include <thread>
 
+#include "ModalDriver.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
 #include "config/page/CSetting.h"
+#include "config/page/PageControlIds.h"
 #include "service/CInfo.h"
+#include "service/CRTC.h"
 #include "sim/BackgroundBox.h"
 #include "support/ChildProcess.h"
 #include "support/RecordingStatusStrip.h"
@@ -388,6 +392,41 @@ INSTANTIATE_TEST_SUITE_P(Modes, MainWindowEscapeTest,
                          [](const testing::TestParamInfo<EscapeCase>& info) {
                            return std::string(info.param.what);
                          });
+
+// The dialogs the window opens keep their Escape: it cancels the clock dialog, which sends
+// nothing, and the window stays.
+TEST_F(MainWindowTest, EscapeStillCancelsADialogTheWindowOpened) {
+  StartBox();
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ASSERT_TRUE(Page().IsShown());
+  Page().PageTimer().Stop();
+  const size_t seen = ReadTranscript(TranscriptPath()).size();
+  bool cancelled = false;
+  ModalDriver<CRTC> user([&cancelled](CRTC& dialog) {
+    dialog.Raise();
+    wxUIActionSimulator input;
+    input.MouseMove(dialog.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    wxYield();
+    dialog.FindWindow(CRTC::kIdTime)->SetFocus();
+    input.Char(WXK_ESCAPE);
+    for (int i = 0; i < 1000 && dialog.IsModal(); ++i) {
+      wxMilliSleep(10);
+      wxYield();
+    }
+    cancelled = !dialog.IsModal();
+  });
+  wxWindow& clockText = *Page().FindWindow(kClockText);
+  wxFocusEvent focus(wxEVT_SET_FOCUS, kClockText);
+  focus.SetEventObject(&clockText);
+  clockText.ProcessWindowEvent(focus);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(user.opened, 1);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(user.leftOpen, 0);
+  EXPECT_TRUE(m_window->IsShown());
+  EXPECT_EQ(ReadTranscript(TranscriptPath()).size(), seen);
+}
 
 struct LanguageCase {
   int language;
