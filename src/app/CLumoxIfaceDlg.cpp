@@ -19,6 +19,7 @@ constexpr int kFirstAttemptMs = 100;
 CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& notices)
     : m_program(program),
       m_notices(notices),
+      m_transferHost(notices, program.startup.LanguageIndex),
       m_connectTimer(this, kConnectTimer),
       m_linkWatchTimer(this, kLinkWatchTimer) {
   Create(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -26,14 +27,17 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   // Every dialog unit inside the window follows this font, so the page keeps the
   // proportions it was drawn for and fits a laptop screen.
   SetFont(DialogFont(this));
+  // Escape would click a cancel or default button, which this window must not have: a close
+  // writes whatever is half typed with the final pass. The dialogs it opens keep theirs.
+  SetEscapeId(wxID_NONE);
   const wxRect frame = DialogRect(this, 100, 10, 521, 34);
   SetPosition(frame.GetPosition());
   SetClientSize(frame.GetSize());
   SetIcons(MakeProgramIcons());
   SetTitle(wxString::FromUTF8(WindowTitle(nullptr, program.demo, program.startup.LanguageIndex)));
   m_strip = new CInfo(this);
-  m_waitingHelpText =
-      WaitingHelpText(program.ports.list(), {}, program.demo, program.startup.LanguageIndex);
+  m_waitingHelpText = WaitingHelpText(UntriedPorts(program.ports.list()), {}, program.demo,
+                                      program.startup.LanguageIndex);
   m_waitingHelp = new wxStaticText(this, kIdWaitingHelp, wxString::FromUTF8(m_waitingHelpText));
   m_helpMargin = ConvertDialogToPixels(wxSize(6, 4));
   const PageSetup setup{{program.startup.ManufacturerMode, program.startup.AdvancedMode},
@@ -49,7 +53,6 @@ CLumoxIfaceDlg::CLumoxIfaceDlg(wxWindow* parent, ProgramWide& program, Notices& 
   Bind(wxEVT_TIMER, &CLumoxIfaceDlg::OnTimer, this);
   Bind(wxEVT_THREAD, &CLumoxIfaceDlg::OnPortAppeared, this, kIdPortAppeared);
   Bind(wxEVT_CLOSE_WINDOW, &CLumoxIfaceDlg::OnClose, this);
-  Bind(wxEVT_CHAR_HOOK, &CLumoxIfaceDlg::OnCharHook, this);
   m_connectTimer.StartOnce(kFirstAttemptMs);
   if (program.watchPorts) {
     m_portWatcher = program.watchPorts(
@@ -83,16 +86,6 @@ void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {
 
 void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
   StopSettingsPage();
-  event.Skip();
-}
-
-// Escape ends the window as the close box does, final write included. The toolkit would
-// only turn it into a click on a cancel button, and the window has none.
-void CLumoxIfaceDlg::OnCharHook(wxKeyEvent& event) {
-  if (event.GetKeyCode() == WXK_ESCAPE) {
-    Close();
-    return;
-  }
   event.Skip();
 }
 

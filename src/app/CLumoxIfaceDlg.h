@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class wxStaticText;
 // to connect once a second; while one is, timer 2 watches the link's failure latch and drops
 // the connection when a transaction has failed. While waiting, a port that the system reports
 // as new starts an attempt at once, and a help text under the strip tells the user what to do.
+// A box restarting after an upgrade is awaited alone, on its port, so that no other box is
+// taken for it. Escape never closes it: the final write would send a half-typed value.
 class CLumoxIfaceDlg : public wxDialog {
  public:
   enum TimerId { kConnectTimer = 1, kLinkWatchTimer = 2 };
@@ -58,17 +61,24 @@ class CLumoxIfaceDlg : public wxDialog {
   // An attempt now; the next timed one follows a second later unless a box connected.
   void AttemptConnection();
   void OnClose(wxCloseEvent& event);
-  void OnCharHook(wxKeyEvent& event);
   void ShowAttemptStatus();
   void ShowPermissionHint(const std::vector<PortProblem>& problems);
   void DropConnection();
+  // The window without the page, with the help under the strip unless a box is at hand.
+  void ShowBoxAtHand(bool atHand);
+  // Whether the box just found may go on to the image step: any box while none is awaited,
+  // else only the awaited one, which ends the wait.
+  bool TakeFoundBox(const std::string& port);
+  // The awaited box did not come back in time: the user is told and the search resumes.
+  void GiveUpAwaitedBox();
   // Where the window, frame included, must lie: the display's work area, at most the size of
   // a laptop screen less its panel.
   wxRect WindowRoom() const;
   // Frame and caption around the client area, as the desktop drew them or as assumed.
   wxSize FrameSize() const;
   void KeepInside(const wxRect& room, const wxSize& outer);
-  void UpdateWaitingHelp(const std::vector<PortProblem>& problems);
+  void UpdateWaitingHelp(const std::vector<std::string>& candidates,
+                         const std::vector<PortProblem>& problems);
   void StartPage(bool firstRead);
   // The image step of a connection attempt with the box on port; true when the attempt may
   // go on.
@@ -90,4 +100,11 @@ class CLumoxIfaceDlg : public wxDialog {
   PermissionHints m_permissionHints;
   int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
   int m_nReadRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none
+  bool m_bBoxAtHand = false;    // a box identified itself: the help has nothing to say
+  // A box of this model restarts on this port after an image was written to it.
+  struct AwaitedBox {
+    std::string port;
+    uint8_t model;
+  };
+  std::optional<AwaitedBox> m_awaitedBox;
 };

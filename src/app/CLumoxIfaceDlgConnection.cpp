@@ -4,6 +4,9 @@
 
 #include "app/ModelTables.h"
 #include "config/page/CSetting.h"
+#include "config/page/PageExchange.h"
+#include "lang/AddedTexts.h"
+#include "lang/Placeholder.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"
@@ -31,14 +34,18 @@ constexpr int kReadRetryTicks = 10;
 constexpr int kHintAttempts = 10;
 constexpr int kHintMs = (kHintAttempts + 1) * kAttemptPeriodMs;
 
+std::string TextWithPort(int languageIndex, AddedText id, const std::string& port) {
+  return ReplacePlaceholder(GetAddedText(languageIndex, id), "%1", port);
+}
+
 }  // namespace
 
 void CLumoxIfaceDlg::HandleTimer(int id) {
   if (id == kConnectTimer) {
     AttemptConnection();
     // The restart wait counts seconds of waiting, which only the timed attempts mark.
-    if (m_nRestartWait > 0) {
-      --m_nRestartWait;
+    if (m_nRestartWait > 0 && --m_nRestartWait == 0 && m_awaitedBox) {
+      GiveUpAwaitedBox();
     }
   } else if (id == kLinkWatchTimer) {
     m_linkWatchTimer.Stop();
@@ -77,15 +84,23 @@ bool CLumoxIfaceDlg::TryConnect() {
   ShowAttemptStatus();
   m_strip->EnableLogButton(false);
   m_strip->SetProgress(1, 0);
-  LayOutPages(nullptr);
+  ShowBoxAtHand(false);
+  const std::vector<std::string> candidates =
+      m_awaitedBox ? std::vector<std::string>{m_awaitedBox->port} : m_program.ports.list();
+  const PortSource source{[&candidates] { return candidates; }, m_program.ports.open};
   std::vector<PortProblem> problems;
   std::string port;
-  if (!OpenLink(m_program.link, m_program.identity, m_program.ports, &problems, &port)) {
+  if (!OpenLink(m_program.link, m_program.identity, source, &problems, &port)) {
     ShowPermissionHint(problems);
-    UpdateWaitingHelp(problems);
+    UpdateWaitingHelp(candidates, problems);
     return false;
   }
+  if (!TakeFoundBox(port)) {
+    return false;
+  }
+  ShowBoxAtHand(true);
   if (!UpgradeConnectedBox(port)) {
+    ShowBoxAtHand(false);
     return false;
   }
   m_strip->ShowWarningSign(false);
@@ -113,7 +128,40 @@ bool CLumoxIfaceDlg::UpgradeConnectedBox(const std::string& port) {
                           port};
   const UpgradeResult upgrade = UpgradeFirmware(context, m_upgradeRun);
   m_nRestartWait = upgrade.restartWait;
+  if (upgrade.restartWait > 0) {
+    m_awaitedBox = AwaitedBox{port, model};
+  }
   return !upgrade.stopAttempt;
+}
+
+// A box without a serial number is told apart by its port and model, as the command line
+// does. Another model in its place is closed untouched; its image step would write to a box
+// the user did not upgrade.
+bool CLumoxIfaceDlg::TakeFoundBox(const std::string& port) {
+  if (!m_awaitedBox) {
+    return true;
+  }
+  const bool same = m_awaitedBox->model == m_program.identity.ModelCode;
+  m_awaitedBox.reset();
+  if (same) {
+    return true;
+  }
+  m_program.link.ClosePort();
+  m_nRestartWait = 0;
+  m_notices.MessageBox(
+      TextWithPort(m_program.startup.LanguageIndex, AddedText::kOtherModelAfterRestart, port),
+      kWarningCaption);
+  return false;
+}
+
+// No attempt runs while the user reads the message; the next one follows once it is gone.
+void CLumoxIfaceDlg::GiveUpAwaitedBox() {
+  const std::string port = m_awaitedBox->port;
+  m_awaitedBox.reset();
+  m_connectTimer.Stop();
+  m_notices.MessageBox(TextWithPort(m_program.startup.LanguageIndex, AddedText::kBoxNotBack, port),
+                       kWarningCaption);
+  m_connectTimer.StartOnce(kAttemptPeriodMs);
 }
 
 // A box that answers but will not give its configuration stays connected and watched, and
@@ -156,7 +204,12 @@ void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems
 void CLumoxIfaceDlg::DropConnection() {
   m_nReadRetryTicks = 0;
   StopSettingsPage();
-  LayOutPages(nullptr);
+  ShowBoxAtHand(false);
   m_program.link.ClosePort();
   m_connectTimer.StartOnce(kReconnectDelayMs);
+}
+
+void CLumoxIfaceDlg::ShowBoxAtHand(bool atHand) {
+  m_bBoxAtHand = atHand;
+  LayOutPages(nullptr);
 }

@@ -55,8 +55,10 @@ void CLumoxIfaceDlg::LayOutPages(CSetting* page) {
   m_strip->SetSize(0, y, stripSize.x, stripSize.y);
   m_strip->Show();
   int height = y + stripSize.y;
-  m_waitingHelp->Show(!page);
-  if (!page) {
+  // The help is about finding a box; it would mislead while one is connected or written to.
+  const bool help = !page && !m_bBoxAtHand;
+  m_waitingHelp->Show(help);
+  if (help) {
     m_waitingHelp->SetLabelText(wxString::FromUTF8(m_waitingHelpText));
     m_waitingHelp->Wrap(stripSize.x - 2 * m_helpMargin.x);
     m_waitingHelp->Move(m_helpMargin.x, height + m_helpMargin.y);
@@ -80,9 +82,10 @@ void CLumoxIfaceDlg::KeepInside(const wxRect& room, const wxSize& outer) {
   }
 }
 
-void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<PortProblem>& problems) {
-  const std::string text = WaitingHelpText(m_program.ports.list(), problems, m_program.demo,
-                                           m_program.startup.LanguageIndex);
+void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<std::string>& candidates,
+                                       const std::vector<PortProblem>& problems) {
+  const std::string text = WaitingHelpText(ExplainPorts(candidates, problems), problems,
+                                           m_program.demo, m_program.startup.LanguageIndex);
   if (text != m_waitingHelpText) {
     m_waitingHelpText = text;
     LayOutPages(nullptr);

@@ -3,7 +3,7 @@
 #include "app/PermissionHint.h"
 #include "lang/AddedTexts.h"
 
-std::string WaitingHelpText(const std::vector<std::string>& ports,
+std::string WaitingHelpText(const std::vector<PortOutcome>& ports,
                             const std::vector<PortProblem>& problems, bool demo,
                             int languageIndex) {
   std::string text;
@@ -11,8 +11,12 @@ std::string WaitingHelpText(const std::vector<std::string>& ports,
     text = GetAddedText(languageIndex, AddedText::kNoPortFound);
   } else {
     text = GetAddedText(languageIndex, AddedText::kPortsLookedAt);
+    // As the command line lists them after "no box found".
     for (size_t i = 0; i < ports.size(); ++i) {
-      text += (i == 0 ? "" : ", ") + ports[i];
+      text += (i == 0 ? "" : "; ") + ports[i].path;
+      if (!ports[i].reason.empty()) {
+        text += ": " + ports[i].reason;
+      }
     }
   }
   const std::string hint = PermissionHint(problems, languageIndex);

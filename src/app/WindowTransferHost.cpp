@@ -9,7 +9,12 @@
 
 #include <algorithm>
 
-WindowTransferHost::WindowTransferHost() = default;
+#include "config/page/PageExchange.h"
+#include "lang/AddedTexts.h"
+#include "link/Notices.h"
+
+WindowTransferHost::WindowTransferHost(Notices& notices, int languageIndex)
+    : m_notices(notices), m_nLanguage(languageIndex) {}
 
 WindowTransferHost::~WindowTransferHost() {
   if (Running()) {
@@ -29,6 +34,18 @@ void WindowTransferHost::BeginTransfer() {
 void WindowTransferHost::BetweenBlocks() {
   if (Running()) {
     Breathe();
+    AnswerCloseRequest();
+  }
+}
+
+// Asked here, between blocks, rather than while the close event is handled: the question
+// waits for the user with no block in flight.
+void WindowTransferHost::AnswerCloseRequest() {
+  wxWeakRef<wxWindow> window = m_closeAsked;
+  m_closeAsked = nullptr;
+  if (window && m_notices.AskWarningQuestion(
+                    GetAddedText(m_nLanguage, AddedText::kStopTransferQuestion), kWarningCaption)) {
+    m_closing = window;
   }
 }
 
@@ -42,6 +59,11 @@ void WindowTransferHost::EndTransfer() {
   EnableContents();
   wxEvtHandler::RemoveFilter(this);
   m_ownLoop.reset();
+  // A close that came in as the last block went needs no question: nothing is left to stop.
+  if (!m_closing) {
+    m_closing = m_closeAsked;
+  }
+  m_closeAsked = nullptr;
   if (m_closing) {
     wxWeakRef<wxWindow> window = m_closing;
     window->CallAfter([window] {
@@ -100,7 +122,9 @@ int WindowTransferHost::FilterEvent(wxEvent& event) {
     return Event_Ignore;
   }
   if (type == wxEVT_CLOSE_WINDOW) {
-    m_closing = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!m_closing) {
+      m_closeAsked = wxDynamicCast(event.GetEventObject(), wxWindow);
+    }
     return Event_Ignore;
   }
   if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT) {

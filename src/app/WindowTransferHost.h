@@ -10,6 +10,7 @@
 
 #include "service/TransferHost.h"
 
+class Notices;
 class wxEventLoopBase;
 
 // Keeps the program's windows alive through a transfer that runs on the interface thread:
@@ -18,12 +19,15 @@ class wxEventLoopBase;
 // a firmware write. Meanwhile the contents of every window are disabled, and a filter keeps
 // anything else from talking to the box: key and mouse events are dropped (not kept for
 // later), and a timer that comes due is put off by its own interval. A close request is
-// honoured between blocks: the transfer stops before its next block and the window is
-// closed once the transfer has ended. The windows themselves stay enabled for that, since a
-// disabled window never hears of the desktop's close box.
+// answered between blocks with a question, since a stopped transfer leaves the box on its
+// old image or without its logo: on Yes the transfer stops before its next block and the
+// window is closed once the transfer has ended; on No the transfer goes on untouched. The
+// windows themselves stay enabled for that, since a disabled window never hears of the
+// desktop's close box.
 class WindowTransferHost : public TransferHost, private wxEventFilter {
  public:
-  WindowTransferHost();
+  // The question is asked through notices, in languageIndex; notices outlive the host.
+  WindowTransferHost(Notices& notices, int languageIndex);
   ~WindowTransferHost() override;
 
   void BeginTransfer() override;
@@ -39,13 +43,17 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
  private:
   int FilterEvent(wxEvent& event) override;
   void Breathe();
+  void AnswerCloseRequest();
   void DisableContents();
   void EnableContents();
 
+  Notices& m_notices;
+  int m_nLanguage;
   int m_nDepth = 0;
   std::vector<wxWeakRef<wxWindow>> m_disabled;
   wxWeakRef<wxWindow> m_spared;
-  wxWeakRef<wxWindow> m_closing;  // the window whose close was asked for during a transfer
+  wxWeakRef<wxWindow> m_closeAsked;  // a window whose close came in and is not answered yet
+  wxWeakRef<wxWindow> m_closing;     // the window to close once the stopped transfer has ended
   // For a transfer that runs before any event loop does (start-up, tests).
   std::unique_ptr<wxEventLoopBase> m_ownLoop;
 };

@@ -38,7 +38,10 @@ enum class AddedText {
   kDemoUnplugged,
   kPermissionHint,  // %1 the port
   kDemoTitleMark,
-  kCount,  // not a text: how many there are
+  kStopTransferQuestion,
+  kBoxNotBack,              // %1 the port
+  kOtherModelAfterRestart,  // %1 the port
+  kCount,                   // not a text: how many there are
 };
 
 constexpr int kAddedTextCount = static_cast<int>(AddedText::kCount);

@@ -57,7 +57,7 @@ class LogButtonTest : public testing::Test {
   CXmit link;
   BoxIdentity identity;
   RecordingNotices notices;
-  WindowTransferHost host;
+  WindowTransferHost host{notices, 0};
   wxFrame* frame = nullptr;
   CInfo* strip = nullptr;
 };

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -10,13 +15,18 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <thread>
 
+#include "ModalDriver.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
 #include "config/page/CSetting.h"
+#include "config/page/PageControlIds.h"
 #include "service/CInfo.h"
+#include "service/CRTC.h"
 #include "sim/BackgroundBox.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
@@ -270,21 +280,30 @@ TEST_F(MainWindowTest, LinkWatchKeepsWatchingWhileTransactionsSucceed) {
   EXPECT_TRUE(Page().IsShown());
 }
 
-// A real key press through the display server, into the window under the pointer, then
-// the events it causes are handled.
-void PressEscapeIn(CLumoxIfaceDlg& window) {
-  // The tests play the timers themselves; none may fire while the key's events are handled.
+// Real key presses through the display server, into target in the window under the pointer;
+// returns once the window has seen an Escape among them, or after ten seconds.
+bool PressKeysIn(CLumoxIfaceDlg& window, wxWindow& target, const std::function<void()>& press) {
+  // The tests play the timers themselves; none may fire while the keys' events are handled.
   window.Page().PageTimer().Stop();
+  bool escapeSeen = false;
+  const auto probe = [&escapeSeen](wxKeyEvent& event) {
+    escapeSeen = escapeSeen || event.GetKeyCode() == WXK_ESCAPE;
+    event.Skip();
+  };
+  window.Bind(wxEVT_CHAR_HOOK, probe);
   window.Raise();
   wxUIActionSimulator input;
   input.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(20, 20));
   wxYield();
-  window.SetFocus();
-  input.Char(WXK_ESCAPE);
-  for (int i = 0; i < 50 && window.IsShown(); ++i) {
+  target.SetFocus();
+  press();
+  for (int i = 0; i < 1000 && !escapeSeen; ++i) {
     wxMilliSleep(10);
     wxYield();
   }
+  wxYield();
+  window.Unbind(wxEVT_CHAR_HOOK, probe);
+  return escapeSeen;
 }
 
 struct CloseRoad {
@@ -312,9 +331,102 @@ TEST_P(MainWindowCloseTest, ClosingWhileConnectedWritesTheConfigurationOnceMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, MainWindowCloseTest,
-    testing::Values(CloseRoad{"CloseBox", [](CLumoxIfaceDlg& window) { window.Close(); }},
-                    CloseRoad{"EscapeKey", PressEscapeIn}),
+    testing::Values(CloseRoad{"CloseBox", [](CLumoxIfaceDlg& window) { window.Close(); }}),
     [](const testing::TestParamInfo<CloseRoad>& info) { return std::string(info.param.what); });
+
+struct EscapeCase {
+  const char* what;
+  bool manufacturer;
+  bool advanced;
+  bool demo;
+  bool connected;  // false: the window waits for a box
+};
+
+class MainWindowEscapeTest : public MainWindowTest,
+                             public testing::WithParamInterface<EscapeCase> {};
+
+// Escape in the middle of typing a service name: the window stays, and the half-typed name
+// is not written to the box by a final pass.
+TEST_P(MainWindowEscapeTest, EscapeNeitherClosesTheWindowNorWritesAHalfTypedValue) {
+  const EscapeCase& c = GetParam();
+  m_program.startup.ManufacturerMode = c.manufacturer;
+  m_program.startup.AdvancedMode = c.advanced;
+  m_program.demo = c.demo;
+  if (c.connected) {
+    StartBox();
+  }
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ASSERT_EQ(Page().IsShown(), c.connected);
+  const size_t seen = c.connected ? ReadTranscript(TranscriptPath()).size() : 0;
+  wxTextCtrl* name = wxDynamicCast(Page().FindWindow(1019), wxTextCtrl);
+  ASSERT_NE(name, nullptr);
+  wxWindow& target = c.connected ? static_cast<wxWindow&>(*name) : *m_window;
+  const bool escapeSeen = PressKeysIn(*m_window, target, [&] {
+    wxUIActionSimulator input;
+    if (c.connected) {
+      name->SelectAll();
+      input.Text("Oops typo");
+      for (int i = 0; i < 1000 && name->GetValue() != "Oops typo"; ++i) {
+        wxMilliSleep(10);
+        wxYield();
+      }
+    }
+    input.Char(WXK_ESCAPE);
+  });
+  ASSERT_TRUE(escapeSeen);
+  EXPECT_TRUE(m_window->IsShown());
+  if (c.connected) {
+    EXPECT_EQ(name->GetValue(), "Oops typo");
+    EXPECT_TRUE(Page().m_bPageActive);
+    EXPECT_EQ(ReadTranscript(TranscriptPath()).size(), seen) << "something was written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MainWindowEscapeTest,
+                         testing::Values(EscapeCase{"Normal", false, false, false, true},
+                                         EscapeCase{"Advanced", false, true, false, true},
+                                         EscapeCase{"Manufacturer", true, false, false, true},
+                                         EscapeCase{"Demo", false, false, true, true},
+                                         EscapeCase{"Waiting", false, false, false, false}),
+                         [](const testing::TestParamInfo<EscapeCase>& info) {
+                           return std::string(info.param.what);
+                         });
+
+// The dialogs the window opens keep their Escape: it cancels the clock dialog, which sends
+// nothing, and the window stays.
+TEST_F(MainWindowTest, EscapeStillCancelsADialogTheWindowOpened) {
+  StartBox();
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  ASSERT_TRUE(Page().IsShown());
+  Page().PageTimer().Stop();
+  const size_t seen = ReadTranscript(TranscriptPath()).size();
+  bool cancelled = false;
+  ModalDriver<CRTC> user([&cancelled](CRTC& dialog) {
+    dialog.Raise();
+    wxUIActionSimulator input;
+    input.MouseMove(dialog.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    wxYield();
+    dialog.FindWindow(CRTC::kIdTime)->SetFocus();
+    input.Char(WXK_ESCAPE);
+    for (int i = 0; i < 1000 && dialog.IsModal(); ++i) {
+      wxMilliSleep(10);
+      wxYield();
+    }
+    cancelled = !dialog.IsModal();
+  });
+  wxWindow& clockText = *Page().FindWindow(kClockText);
+  wxFocusEvent focus(wxEVT_SET_FOCUS, kClockText);
+  focus.SetEventObject(&clockText);
+  clockText.ProcessWindowEvent(focus);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(user.opened, 1);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(user.leftOpen, 0);
+  EXPECT_TRUE(m_window->IsShown());
+  EXPECT_EQ(ReadTranscript(TranscriptPath()).size(), seen);
+}
 
 struct LanguageCase {
   int language;
@@ -648,23 +760,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/dev/ttyACM0", "/dev/ttyUSB1"},
                     nullptr,
                     false,
-                    "Looking for the box on: /dev/ttyACM0, /dev/ttyUSB1 No box at hand? Start the "
+                    "Looking for the box on: /dev/ttyACM0: busy (held by another program); "
+                    "/dev/ttyUSB1: busy (held by another program) No box at hand? Start the "
                     "program as \"velmora --demo\" to try it with a simulated box."},
         WaitingCase{"NoPermission",
                     {"/dev/ttyACM0", "/dev/ttyACM7"},
                     "/dev/ttyACM7",
                     false,
-                    "Looking for the box on: /dev/ttyACM0, /dev/ttyACM7 No permission to open "
-                    "/dev/ttyACM7: add your user to the dialout group, then log in again. No box "
-                    "at hand? Start the program as \"velmora --demo\" to try it with a simulated "
-                    "box."},
+                    "Looking for the box on: /dev/ttyACM0: busy (held by another program); "
+                    "/dev/ttyACM7: permission denied (the user must be in the dialout group) No "
+                    "permission to open /dev/ttyACM7: add your user to the dialout group, then "
+                    "log in again. No box at hand? Start the program as \"velmora --demo\" to "
+                    "try it with a simulated box."},
         WaitingCase{"DemoUnplugged",
                     {"/dev/pts/9"},
                     nullptr,
                     true,
-                    "Looking for the box on: /dev/pts/9 The demo's simulated box is unplugged: "
-                    "send this program SIGUSR2 to plug it back in."}),
+                    "Looking for the box on: /dev/pts/9: busy (held by another program) The "
+                    "demo's simulated box is unplugged: send this program SIGUSR2 to plug it back "
+                    "in."}),
     [](const testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.what); });
+
+struct OpenFile {
+  explicit OpenFile(int descriptor) : fd(descriptor) {}
+  ~OpenFile() { close(fd); }
+  int fd;
+};
+
+// On real ports: each one the window looked at is named with the command line's reason why no
+// box was found on it, and a busy one with the program that holds it.
+TEST_F(MainWindowTest, WaitingHelpGivesEachPortsReasonAndWhoHoldsABusyOne) {
+  BackgroundBox silent;
+  ASSERT_TRUE(silent.Start({}));
+  silent.Box().SetUnplugged(true);
+  BackgroundBox held;
+  ASSERT_TRUE(held.Start({}));
+  // The holder keeps the port until its input ends; the test keeps that input open.
+  const std::filesystem::path input = m_folder.Path() / "holder-input";
+  ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+  const OpenFile inputEnd(open(input.c_str(), O_RDWR));
+  BackgroundProcess holder({"/bin/sh", "-c", R"(exec "$0" "$1" < "$2")",
+                            BinaryPath("velmora-hold-port"), held.Path(), input.string()});
+  ASSERT_EQ(holder.FirstLine(), "held");
+  const std::string missing = (m_folder.Path() / "ttyACM9").string();
+  m_program.ports.list = [&] {
+    return std::vector<std::string>{missing, held.Path(), silent.Path()};
+  };
+  OpenWindow();
+  Tick(CLumoxIfaceDlg::kConnectTimer);
+  wxString shown = WaitingHelp().GetLabelText();
+  shown.Replace("\n", " ");
+  const std::string help = shown.utf8_string();
+  EXPECT_NE(help.find(missing + ": no such device; "), std::string::npos) << help;
+  EXPECT_TRUE(std::regex_search(
+      help,
+      std::regex(held.Path() +
+                 R"(: busy \(held by another program\): velmora-hold-port \(pid [1-9][0-9]*\); )")))
+      << help;
+  EXPECT_NE(help.find(silent.Path() + ": no answer No box at hand?"), std::string::npos) << help;
+  ExpectStripAndHelpOnly();
+}
 
 // The permission hint stays in the help for as long as the port is refused, unlike the
 // strip's, which is given once.

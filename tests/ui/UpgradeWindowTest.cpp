@@ -79,6 +79,20 @@ class UpgradeWindowTest : public testing::Test {
     return !m_window->Page().IsThisEnabled() &&
            Strip().m_nProgressTotal == static_cast<int>(imageBytes);
   }
+  std::filesystem::path OtherTranscriptPath() const { return m_folder.Path() / "other.txt"; }
+  // Beside the box on the first port, a model-142 box with nothing to upgrade on the second.
+  void StartOtherBox() {
+    SimOptions options;
+    options.modelCode = 142;
+    options.transcriptPath = OtherTranscriptPath().string();
+    ASSERT_TRUE(m_otherBox.Start(options));
+    m_program.ports.list = [first = m_box.Path(), second = m_otherBox.Path()] {
+      return std::vector<std::string>{first, second};
+    };
+  }
+  wxStaticText& WaitingHelp() {
+    return *static_cast<wxStaticText*>(m_window->FindWindow(CLumoxIfaceDlg::kIdWaitingHelp));
+  }
   size_t Sent(const std::string& line) {
     const auto lines = ReadTranscript(TranscriptPath());
     return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
@@ -86,6 +100,7 @@ class UpgradeWindowTest : public testing::Test {
 
   TempFolder m_folder;
   BackgroundBox m_box;
+  BackgroundBox m_otherBox;
   ProgramWide m_program;
   RecordingNotices m_notices;
   std::unique_ptr<CLumoxIfaceDlg> m_window;
@@ -201,7 +216,7 @@ TEST_F(UpgradeWindowTest, WindowKeepsAnsweringThroughASlowTransferAndIgnoresInpu
     // The window itself stays enabled, or the desktop's close box would never reach it.
     windowEnabled = windowEnabled && m_window->IsEnabled();
   });
-  // Escape, which closes the window at any other time, queued before the transfer starts.
+  // Escape, queued before the transfer starts.
   m_window->SetFocus();
   wxUIActionSimulator().Char(WXK_ESCAPE);
   probe.StartPosting();
@@ -225,9 +240,20 @@ TEST_F(UpgradeWindowTest, WindowKeepsAnsweringThroughASlowTransferAndIgnoresInpu
   EXPECT_EQ(Sent("20"), 1u);
 }
 
-// Closing the window during a firmware write: the transfer ends after the block in flight,
-// without commit or restart, and the window closes.
-TEST_F(UpgradeWindowTest, CloseDuringATransferStopsItBetweenBlocksAndClosesTheWindow) {
+struct CloseAnswer {
+  const char* what;
+  bool stop;
+};
+
+class UpgradeWindowCloseTest : public UpgradeWindowTest,
+                               public testing::WithParamInterface<CloseAnswer> {};
+
+// Closing the window during a firmware write asks first. Yes: the transfer ends after the
+// block in flight, without commit or restart, and the window closes. No: the transfer goes on
+// to its last block, the commit and the restart, and the window stays.
+TEST_P(UpgradeWindowCloseTest, CloseDuringATransferAsksWhetherToStopIt) {
+  const bool stop = GetParam().stop;
+  m_notices.answerYes = stop;
   OpenWithASlowUpgrade();
   bool closeAsked = false;
   Probe probe([&] {
@@ -241,19 +267,112 @@ TEST_F(UpgradeWindowTest, CloseDuringATransferStopsItBetweenBlocksAndClosesTheWi
   probe.StopPosting();
 
   ASSERT_TRUE(closeAsked);
-  for (int i = 0; i < 1000 && m_window->IsShown(); ++i) {
+  ASSERT_EQ(m_notices.questions.size(), 1u);
+  EXPECT_EQ(m_notices.questions[0].text, "A transfer to the box is running. Stop it and close?");
+  for (int i = 0; i < 1000 && m_window->IsShown() == stop; ++i) {
     wxYield();
     wxMilliSleep(5);
   }
-  EXPECT_FALSE(m_window->IsShown());
+  for (int i = 0; i < 20; ++i) {
+    wxYield();
+  }
+  EXPECT_EQ(m_window->IsShown(), !stop);
   const auto lines = ReadTranscript(TranscriptPath());
   const auto blocks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.size() > 512 && line.rfind("B0 05", 0) == 0;
+    return line.rfind("B0 05", 0) == 0;
   });
   EXPECT_GE(blocks, 1);
-  EXPECT_LT(blocks, 20) << "the transfer went on after the close";
-  EXPECT_EQ(Sent("B0 02"), 0u);
-  EXPECT_EQ(Sent("20"), 0u);
+  if (stop) {
+    EXPECT_LT(blocks, 20) << "the transfer went on after the close";
+    EXPECT_EQ(Sent("B0 02"), 0u);
+    EXPECT_EQ(Sent("20"), 0u);
+  } else {
+    // The container's head, the image in 40 blocks of 512 bytes, and the container's tail.
+    EXPECT_EQ(blocks, 42);
+    EXPECT_EQ(Sent("B0 02"), 1u);
+    EXPECT_EQ(Sent("20"), 1u);
+    EXPECT_EQ(m_window->m_nRestartWait, 19);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpgradeWindowCloseTest,
+                         testing::Values(CloseAnswer{"Yes", true}, CloseAnswer{"No", false}),
+                         [](const testing::TestParamInfo<CloseAnswer>& info) {
+                           return std::string(info.param.what);
+                         });
+
+// The help under the strip is about finding a box: while an image goes to a connected one it
+// is hidden.
+TEST_F(UpgradeWindowTest, WaitingHelpIsHiddenWhileAnImageIsWritten) {
+  OpenWithASlowUpgrade();
+  int helpSeen = 0;
+  int seen = 0;
+  Probe probe([&] {
+    if (InTransfer(kImageBytes)) {
+      ++seen;
+      helpSeen += WaitingHelp().IsShown();
+    }
+  });
+  probe.StartPosting();
+  Connect();
+  probe.StopPosting();
+  ASSERT_GT(seen, 0);
+  EXPECT_EQ(helpSeen, 0);
+}
+
+// Two boxes: the one written to restarts, and the window waits for it alone, on its port,
+// until it is back with its new release; the other box is not touched meanwhile.
+TEST_F(UpgradeWindowTest, RestartedBoxIsAwaitedAloneAndItsPageShownAgain) {
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 12;
+  options.restartSilenceMs = 3000;
+  StartBox(options);
+  AddImage("PX-47", "13", 3000);
+  StartOtherBox();
+  OpenWindow();
+  Connect();
+  ASSERT_EQ(Sent("20"), 1u);
+  ASSERT_FALSE(m_window->Page().IsShown());
+
+  for (int attempt = 0; attempt < 15 && !m_window->Page().IsShown(); ++attempt) {
+    Connect();
+  }
+  ASSERT_TRUE(m_window->Page().IsShown());
+  EXPECT_EQ(m_program.identity.ModelCode, 134);
+  EXPECT_EQ(m_program.identity.FirmwareVersion, 13);
+  EXPECT_EQ(ReadTranscript(OtherTranscriptPath()), std::vector<std::string>{})
+      << "the other box was looked at before the restarted one was back";
+  EXPECT_TRUE(m_notices.boxes.empty());
+}
+
+// A restarted box that stays away for the whole restart wait is reported; then the search
+// takes in every port again.
+TEST_F(UpgradeWindowTest, RestartedBoxThatStaysAwayIsReportedThenTheSearchResumes) {
+  SimOptions options;
+  options.modelCode = 134;
+  options.firmwareVersion = 12;
+  options.restartSilenceMs = 600000;
+  StartBox(options);
+  AddImage("PX-47", "13", 3000);
+  StartOtherBox();
+  OpenWindow();
+  Connect();
+  ASSERT_EQ(Sent("20"), 1u);
+  // The wait is cut short; a silent attempt costs a second.
+  m_window->m_nRestartWait = 2;
+  Connect();
+  EXPECT_TRUE(m_notices.boxes.empty());
+  Connect();
+  ASSERT_EQ(m_notices.boxes.size(), 1u);
+  EXPECT_EQ(m_notices.boxes[0].text,
+            "The box on " + m_box.Path() + " did not come back after its restart.");
+  EXPECT_EQ(ReadTranscript(OtherTranscriptPath()), std::vector<std::string>{});
+  EXPECT_FALSE(m_window->Page().IsShown());
+
+  Connect();
+  EXPECT_TRUE(m_window->Page().IsShown());
+  EXPECT_EQ(m_program.identity.ModelCode, 142);
 }
 
 // A box that restarts on its old release: the image is written once while the window is
@@ -297,7 +416,8 @@ TEST(WindowTransferHostTest, TimersWaitUntilTheTransferHasEnded) {
   wxTimer timer(&owner);
   int fired = 0;
   owner.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++fired; });
-  WindowTransferHost host;
+  RecordingNotices notices;
+  WindowTransferHost host(notices, 0);
   int queued = 0;
   owner.Bind(kProbeEvent, [&](wxThreadEvent&) { ++queued; });
   host.BeginTransfer();
