@@ -1,15 +1,7 @@
 #include "service/UpgradeRun.h"
 
+#include "lang/Placeholder.h"
 #include "platform/Utf8Path.h"
-#include "service/FillText.h"
-
-namespace {
-
-// Message box text, filled with the part ("firmware" or "hardware"), the release the box
-// still reports and the release that was written.
-constexpr const char* kNotTakenText = "the box still reports %s %d after the upgrade to %d";
-
-}  // namespace
 
 UpgradeRun::Key UpgradeRun::KeyOf(const TransferContext& box, const std::filesystem::path& image) {
   return {box.port, box.box.ModelCode, PathToUtf8(image)};
@@ -35,7 +27,7 @@ void UpgradeAttempt::Fail(UpgradeProblem problem) {
   }
 }
 
-bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, int32_t boxRelease,
+bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, AddedText part, int32_t boxRelease,
                                  bool wanted, bool forced) {
   if (!image.problem.empty()) {
     Fail(UpgradeProblem::ImageRefused);
@@ -52,7 +44,13 @@ bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, i
     return true;
   }
   if (*before == boxRelease && image.release != boxRelease) {
-    m_context.notices.MessageBox(FillText(kNotTakenText, part, boxRelease, image.release), "");
+    const int language = m_context.languageIndex;
+    const std::string text = ReplacePlaceholder(
+        ReplacePlaceholder(ReplacePlaceholder(GetAddedText(language, AddedText::kUpgradeNotTaken),
+                                              "%1", GetAddedText(language, part)),
+                           "%2", std::to_string(boxRelease)),
+        "%3", std::to_string(image.release));
+    m_context.notices.MessageBox(text, "");
     Fail(UpgradeProblem::NotTaken);
   }
   return false;
