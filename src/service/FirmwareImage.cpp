@@ -18,13 +18,9 @@ namespace {
 // Release 99 marks an image that is sent even when its digest does not match its name.
 constexpr int kReleaseWithoutDigestCheck = 99;
 
-// A message box text of languageIndex filled with the image's file name and up to two more.
-std::string ImageText(AddedText id, int languageIndex, const std::string& name,
-                      const std::string& second = {}, const std::string& third = {}) {
-  return ReplacePlaceholder(
-      ReplacePlaceholder(ReplacePlaceholder(GetAddedText(languageIndex, id), "%1", name), "%2",
-                         second),
-      "%3", third);
+// A message box text of languageIndex about the image file name.
+std::string ImageText(AddedText id, int languageIndex, const std::string& name) {
+  return ReplacePlaceholder(GetAddedText(languageIndex, id), "%1", name);
 }
 
 std::string UpperCase(std::string text) {
@@ -45,7 +41,10 @@ std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDi
   if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
     return "";
   }
-  return ImageText(AddedText::kImageDigestMismatch, languageIndex, name, actual, expected);
+  return ReplacePlaceholder(
+      ReplacePlaceholder(ImageText(AddedText::kImageDigestMismatch, languageIndex, name), "%2",
+                         actual),
+      "%3", expected);
 }
 
 // Reads the whole file into chosen.image; false when it cannot be read in full.

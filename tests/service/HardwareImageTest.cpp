@@ -131,7 +131,7 @@ TEST_F(HardwareImageTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   EXPECT_EQ(Run("FWKIT-A"), 0);
   EXPECT_TRUE(NewRequests().empty());
   ASSERT_EQ(notices.boxes.size(), 1u);
-  EXPECT_EQ(notices.boxes[0].text, "the box still reports hardware 5 after the upgrade to 6");
+  EXPECT_EQ(notices.boxes[0].text, "The box still reports hardware 5 after the upgrade to 6.");
 }
 
 TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {
@@ -141,7 +141,7 @@ TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {
   EXPECT_TRUE(NewRequests().empty());
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text,
-            "FWKIT-A_06_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box");
+            "FWKIT-A_06_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box.");
 }
 
 TEST_F(HardwareImageTest, TheWindowBreathesAfterEveryBlockInsideOneTransfer) {
