@@ -23,7 +23,22 @@ struct LaunchOptions {
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options,
                         std::string& error);
 
+// The usage, each option in a sentence, and where the modes come from.
 constexpr const char* kLaunchUsage =
     "usage: velmora [--demo [--model CODE]] [--port PATH]... [--screenshot FILE.png]\n"
     "               [--folder DIR]\n"
-    "       velmora --help | --version";
+    "       velmora --help | --version\n"
+    "\n"
+    "  --demo                 Talk to a simulated box inside the program, not a real one.\n"
+    "  --model CODE           Give the simulated box of --demo this model code (142 unless\n"
+    "                         given).\n"
+    "  --port PATH            Look for the box only on this serial port; repeat it to try\n"
+    "                         several ports in order.\n"
+    "  --screenshot FILE.png  Save a picture of the window once a box is connected.\n"
+    "  --folder DIR           Take firmware, logos, configuration files and pref.txt from\n"
+    "                         DIR, which must exist.\n"
+    "  -h, --help             Print this help and end.\n"
+    "  --version              Print the version and end.\n"
+    "\n"
+    "The files manufacturer.txt and advanced.txt in the firmware folder switch the\n"
+    "manufacturer and advanced modes on at the next start; velmora(1) tells what each shows.";

@@ -32,7 +32,30 @@ enum class AddedText {
   kLogsIncomplete,  // %1 the box's log; the path follows
   kLogsBoxSilent,   // the box stopped answering before any log arrived
   kLogButtonTip,
-  kPortsLookedAt,  // the ports follow
+  // What became of the page's writes and of the clock, and the texts of the message boxes.
+  kWriteFailed,  // %1 which write: one of the five below
+  kWriteAfterEdit,
+  kWriteOfLevel,
+  kWriteOfLoadedFile,
+  kWriteOfFactoryDefault,
+  kWriteFinal,
+  kWriteConfirmed,
+  kConfigLoadedWritten,
+  kLogoKeptMissing,  // %1 the logo file
+  kClockGiven,       // %1 the date and time
+  kClockRefused,     // %1 the date and time
+  kUpgradeNotTaken,  // %1 the part (one of the two below), %2 the box's release, %3 the written one
+  kUpgradeOtherRelease,  // %1 the part, %2 the box's release, %3 the one before, %4 the written one
+  kHardwareNotTakenReason,
+  kPartFirmware,
+  kPartHardware,
+  kImageDigestMismatch,  // %1 the file, %2 its digest, %3 the digest in its name
+  kImageUnreadable,      // %1 the file
+  kImageEmpty,           // %1 the file
+  kEnterInteger,
+  kEnterIntegerBetween,  // %1 and %2 the bounds
+  kEnterCharacters,      // %1 the limit
+  kPortsLookedAt,        // the ports follow
   kNoPortFound,
   kDemoHowTo,
   kDemoUnplugged,

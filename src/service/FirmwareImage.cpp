@@ -6,9 +6,10 @@
 #include <limits>
 #include <new>
 
+#include "lang/AddedTexts.h"
+#include "lang/Placeholder.h"
 #include "platform/Utf8Path.h"
 #include "service/FileListing.h"
-#include "service/FillText.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
 
@@ -17,10 +18,10 @@ namespace {
 // Release 99 marks an image that is sent even when its digest does not match its name.
 constexpr int kReleaseWithoutDigestCheck = 99;
 
-// Message box texts, filled with the image's file name (and the two digests).
-constexpr const char* kDigestMismatchText = "MD5 Error: %s\nfile digest %s\nname digest %s";
-constexpr const char* kUnreadableImageText = "%s cannot be read";
-constexpr const char* kEmptyImageText = "%s is empty; it is not sent to the box";
+// A message box text of languageIndex about the image file name.
+std::string ImageText(AddedText id, int languageIndex, const std::string& name) {
+  return ReplacePlaceholder(GetAddedText(languageIndex, id), "%1", name);
+}
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -29,17 +30,21 @@ std::string UpperCase(std::string text) {
 }
 
 // The reason the chosen image may not be sent; empty when its digest is accepted.
-std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDigest) {
+std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDigest,
+                          int languageIndex) {
   const std::string expected = UpperCase(nameDigest);
   const std::string actual = Md5OfFile(chosen.path);
   const std::string name = PathToUtf8(chosen.path.filename());
   if (actual.empty()) {
-    return FillText(kUnreadableImageText, name.c_str());
+    return ImageText(AddedText::kImageUnreadable, languageIndex, name);
   }
   if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
     return "";
   }
-  return FillText(kDigestMismatchText, name.c_str(), actual.c_str(), expected.c_str());
+  return ReplacePlaceholder(
+      ReplacePlaceholder(ImageText(AddedText::kImageDigestMismatch, languageIndex, name), "%2",
+                         actual),
+      "%3", expected);
 }
 
 // Reads the whole file into chosen.image; false when it cannot be read in full.
@@ -74,7 +79,7 @@ bool LoadImage(FirmwareImage& chosen, StatusStrip& statusStrip) {
 
 FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   const std::string& family, Notices& notices,
-                                  StatusStrip& statusStrip) {
+                                  StatusStrip& statusStrip, int languageIndex) {
   FirmwareImage chosen;
   std::string nameDigest;
   for (const std::string& fileName : ListFilesWithExtension(firmwareFolder, ".bin")) {
@@ -89,17 +94,16 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
     return chosen;
   }
   const std::string name = PathToUtf8(chosen.path.filename());
-  chosen.problem = DigestProblem(chosen, nameDigest);
+  chosen.problem = DigestProblem(chosen, nameDigest, languageIndex);
   if (chosen.problem.empty() && !LoadImage(chosen, statusStrip)) {
-    chosen.problem = FillText(kUnreadableImageText, name.c_str());
+    chosen.problem = ImageText(AddedText::kImageUnreadable, languageIndex, name);
   }
   // An empty image would leave the box with nothing to start from.
   if (chosen.problem.empty() && chosen.image.empty()) {
-    chosen.problem = FillText(kEmptyImageText, name.c_str());
+    chosen.problem = ImageText(AddedText::kImageEmpty, languageIndex, name);
   }
   if (!chosen.problem.empty()) {
     chosen.release = 0;
-    // No caption: the window shows the program's default title.
     notices.MessageBox(chosen.problem, "");
   }
   return chosen;

@@ -31,7 +31,7 @@ struct FirmwareImage {
 // name and loads it. A digest mismatch ("MD5 Error" with the file name and both digests), an
 // empty file or one that cannot be read is shown in a message box and gives release 0; release
 // 99 is accepted without a matching digest. Shows the progress bar (total = size) once the
-// file is open. Sends nothing to the box.
+// file is open. Sends nothing to the box. The message box speaks languageIndex.
 FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   const std::string& family, Notices& notices,
-                                  StatusStrip& statusStrip);
+                                  StatusStrip& statusStrip, int languageIndex = 0);

@@ -26,7 +26,7 @@ constexpr int32_t kUpgradeTextMs = 10000;
 constexpr int32_t kRebootingMs = 1000;
 constexpr int32_t kWriteErrorMs = 1500;
 constexpr int32_t kRestartWaitAttempts = 20;
-constexpr const char* kPartName = "firmware";
+constexpr AddedText kPartName = AddedText::kPartFirmware;
 
 void PutLe32(std::vector<uint8_t>& bytes, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) {
@@ -140,8 +140,9 @@ UpgradeResult UpgradeFirmware(TransferContext& context, UpgradeRun& run) {
   UpgradeResult result;
   UpgradeAttempt attempt(context, run);
   bool restartNeeded = UpdateHardwareImage(context, attempt) != 0;
-  const FirmwareImage image = SelectFirmwareImage(
-      PathFromUtf8(context.firmwareFolder), context.modelName, context.notices, context.strip);
+  const FirmwareImage image =
+      SelectFirmwareImage(PathFromUtf8(context.firmwareFolder), context.modelName, context.notices,
+                          context.strip, context.languageIndex);
   const int32_t boxRelease = context.box.FirmwareVersion;
   const bool forced = run.TakeReloadRequest() || FirmwareReloadRequested();
   const bool wanted = image.release > boxRelease || forced;

@@ -17,7 +17,7 @@ constexpr size_t kSkippedHeaderBytes = 16;
 constexpr uint8_t kAnyImageIsNewer = 255;
 constexpr int kLabelUpgradeTo = 3;
 constexpr int32_t kUpgradeTextMs = 10000;
-constexpr const char* kPartName = "hardware";
+constexpr AddedText kPartName = AddedText::kPartHardware;
 
 std::string UpgradeText(const TransferContext& context, int32_t version) {
   const std::string label = GetLabel(context.languageIndex, kLabelUpgradeTo);
@@ -49,8 +49,9 @@ int UpdateHardwareImage(TransferContext& context, UpgradeAttempt& attempt) {
   if (box.ModelCode == kModelWithoutHardwareStep) {
     return 0;
   }
-  FirmwareImage image = SelectFirmwareImage(PathFromUtf8(context.firmwareFolder),
-                                            context.hardwareFamily, context.notices, context.strip);
+  FirmwareImage image =
+      SelectFirmwareImage(PathFromUtf8(context.firmwareFolder), context.hardwareFamily,
+                          context.notices, context.strip, context.languageIndex);
   const bool newer = image.release > box.HardwareVersion || box.HardwareVersion == kAnyImageIsNewer;
   if (!attempt.ShouldWrite(image, kPartName, box.HardwareVersion, newer, false) ||
       !attempt.PrepareWrite(image, box.HardwareVersion)) {

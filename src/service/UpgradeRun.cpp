@@ -1,32 +1,30 @@
 #include "service/UpgradeRun.h"
 
-#include <string_view>
-
+#include "lang/Placeholder.h"
 #include "platform/Utf8Path.h"
-#include "service/FillText.h"
 
 namespace {
 
-// Message box texts, filled with the part ("firmware" or "hardware"), the release the box
-// reports, and the releases before and after the write.
-constexpr const char* kNotTakenText = "the box still reports %s %d after the upgrade to %d";
-constexpr const char* kOtherReleaseText = "the box reports %s %d after the upgrade from %d to %d";
-// A box works its hardware version out from the image it took (model 142 from the image
-// alone, the others from the version byte after it), so an old version means the image did
-// not take.
-constexpr const char* kHardwareNotTakenText =
-    "the box still reports hardware %d after the upgrade to %d: it did not take the image, or "
-    "could not read the image's release from it";
-constexpr const char* kHardwarePart = "hardware";
-
-std::string NotTakenText(const char* part, int32_t reported, int32_t before, int32_t written) {
+// The message for a box that reports release `reported` of `part` after `written` was
+// written over `before`, in the user's language.
+std::string NotTakenText(int language, AddedText part, int32_t reported, int32_t before,
+                         int32_t written) {
+  const std::string partName = GetAddedText(language, part);
   if (reported != before) {
-    return FillText(kOtherReleaseText, part, reported, before, written);
+    return ReplacePlaceholders(
+        GetAddedText(language, AddedText::kUpgradeOtherRelease),
+        {partName, std::to_string(reported), std::to_string(before), std::to_string(written)});
   }
-  if (std::string_view(part) == kHardwarePart) {
-    return FillText(kHardwareNotTakenText, reported, written);
+  std::string text =
+      ReplacePlaceholders(GetAddedText(language, AddedText::kUpgradeNotTaken),
+                          {partName, std::to_string(reported), std::to_string(written)});
+  // A box works its hardware version out from the image it took (model 142 from the image
+  // alone, the others from the version byte after it), so an old version means the image did
+  // not take, or its release could not be read from it.
+  if (part == AddedText::kPartHardware) {
+    text += " " + GetAddedText(language, AddedText::kHardwareNotTakenReason);
   }
-  return FillText(kNotTakenText, part, reported, written);
+  return text;
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ void UpgradeAttempt::Fail(UpgradeProblem problem) {
   }
 }
 
-bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, int32_t boxRelease,
+bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, AddedText part, int32_t boxRelease,
                                  bool wanted, bool forced) {
   if (!image.problem.empty()) {
     Fail(UpgradeProblem::ImageRefused);
@@ -74,7 +72,8 @@ bool UpgradeAttempt::ShouldWrite(const FirmwareImage& image, const char* part, i
   // Only the release that was written counts as success; an older or a newer one means the
   // box runs something else than what it was given.
   if (boxRelease != image.release) {
-    m_context.notices.MessageBox(NotTakenText(part, boxRelease, *before, image.release), "");
+    m_context.notices.MessageBox(
+        NotTakenText(m_context.languageIndex, part, boxRelease, *before, image.release), "");
     Fail(UpgradeProblem::NotTaken);
   }
   return false;

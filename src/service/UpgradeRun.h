@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "lang/AddedTexts.h"
 #include "service/ConfigBackup.h"
 #include "service/FirmwareImage.h"
 #include "service/TransferContext.h"
@@ -66,13 +67,13 @@ class UpgradeAttempt {
   UpgradeAttempt(TransferContext& context, UpgradeRun& run)
       : m_context(context), m_run(run), m_backup(context, run.BoxTag()) {}
 
-  // Whether image goes to the box, whose release of this part (firmware or hardware) is
+  // Whether image goes to the box, whose release of this part (kPartFirmware or kPartHardware) is
   // boxRelease; wanted says the image is newer, or a reload was asked for. An image refused
   // by its check is a problem. An image written to this box before in this run is written
   // again only when forced; otherwise, when the box reports any release but the one written
   // (the one it had before, or another), the write did not take: the user is told and that
   // is a problem.
-  bool ShouldWrite(const FirmwareImage& image, const char* part, int32_t boxRelease, bool wanted,
+  bool ShouldWrite(const FirmwareImage& image, AddedText part, int32_t boxRelease, bool wanted,
                    bool forced);
   // Before the first byte of image: takes the backup as the run's policy says and remembers
   // the write. False when the write must not go ahead.

@@ -3,6 +3,17 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+namespace {
+
+wxString Title(const std::string& caption) {
+  if (caption.empty() || caption == kMessageBoxTitle) {
+    return kMessageBoxTitle;
+  }
+  return wxString(kMessageBoxTitle) + " - " + wxString::FromUTF8(caption);
+}
+
+}  // namespace
+
 void WxNotices::MessageBox(const std::string& text, const std::string& caption) {
   Box(text, caption, wxOK);
 }
@@ -12,7 +23,7 @@ void WxNotices::WarningBox(const std::string& text, const std::string& caption) 
 }
 
 bool WxNotices::AskWarningQuestion(const std::string& text, const std::string& caption) {
-  wxMessageDialog box(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption),
+  wxMessageDialog box(nullptr, wxString::FromUTF8(text), Title(caption),
                       wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
   return ShowBox(box) == wxID_YES;
 }
@@ -26,6 +37,6 @@ int WxNotices::ShowBox(wxMessageDialog& box) {
 }
 
 void WxNotices::Box(const std::string& text, const std::string& caption, long style) {
-  wxMessageDialog box(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption), style);
+  wxMessageDialog box(nullptr, wxString::FromUTF8(text), Title(caption), style);
   ShowBox(box);
 }

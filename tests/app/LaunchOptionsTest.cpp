@@ -76,6 +76,19 @@ TEST(LaunchOptionsTest, HelpAndVersionAreAskedForNotRefused) {
   }
 }
 
+// Every option the parser takes has a line of its own in the help, and the help says where
+// the modes come from.
+TEST(LaunchOptionsTest, HelpDescribesEveryOptionAndTheModeMarkers) {
+  const std::string help = kLaunchUsage;
+  for (const char* option : {"--demo ", "--model CODE ", "--port PATH ", "--screenshot FILE.png ",
+                             "--folder DIR ", "-h, --help ", "--version "}) {
+    SCOPED_TRACE(option);
+    EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << help;
+  }
+  EXPECT_NE(help.find("manufacturer.txt"), std::string::npos);
+  EXPECT_NE(help.find("advanced.txt"), std::string::npos);
+}
+
 TEST(LaunchOptionsTest, WrongCommandLinesAreRefusedWithAReason) {
   struct Case {
     std::vector<const char*> args;

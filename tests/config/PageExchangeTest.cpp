@@ -150,6 +150,30 @@ TEST_F(PageExchangeTest, OutOfRangeValueIsStoredAndListWithoutSelectionIsMinusOn
   EXPECT_EQ(taken.LcnType, -1);
 }
 
+// The warnings speak the page's language.
+TEST_F(PageExchangeTest, WarningsSpeakThePagesLanguage) {
+  constexpr int kFrench = 1;
+  const struct {
+    int id;
+    const char* typed;
+    const char* warning;
+  } kCases[] = {
+      {1007, "x", "Entrez un nombre entier."},
+      {1007, "900000", "Entrez un nombre entier entre 47000 et 862000."},
+      {1036, "a name longer than thirty-two characters", "Entrez au plus 32 caractères."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.warning);
+    notices.boxes.clear();
+    board.SetText(c.id, c.typed);
+    DeviceConfig taken = shown;
+    EXPECT_FALSE(TakeConfig(board, taken, notices, kFrench));
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, c.warning);
+    board.SetText(c.id, c.id == 1007 ? std::to_string(shown.FrequencyKHz) : shown.NetworkName);
+  }
+}
+
 TEST(ParseIntegerTextTest, SignedDecimalsWithSpacesOnly) {
   struct Case {
     const char* text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -36,12 +37,40 @@ TEST(AddedTextsTest, TranslationsKeepThePlaceholdersAndTheClosingSpaceOfTheEngli
     for (int language = 1; language < kLanguageCount; ++language) {
       SCOPED_TRACE(english + " in language " + std::to_string(language));
       const std::string text = GetAddedText(language, IdAt(row));
-      for (const char* marker : {"%1", "%2"}) {
+      for (const char* marker : {"%1", "%2", "%3"}) {
         if (english.find(marker) != std::string::npos) {
           EXPECT_NE(text.find(marker), std::string::npos) << marker;
         }
       }
       EXPECT_EQ(english.back() == ' ', text.back() == ' ') << text;
+    }
+  }
+}
+
+// What a message box or the strip says as a whole sentence starts as one in every language: a
+// capital, or the file it is about.
+TEST(AddedTextsTest, SentencesStartWithACapitalOrTheirFileInEveryLanguage) {
+  const AddedText kSentences[] = {
+      AddedText::kWriteFailed,
+      AddedText::kWriteConfirmed,
+      AddedText::kConfigLoadedWritten,
+      AddedText::kLogoKeptMissing,
+      AddedText::kClockGiven,
+      AddedText::kClockRefused,
+      AddedText::kUpgradeNotTaken,
+      AddedText::kImageUnreadable,
+      AddedText::kImageEmpty,
+      AddedText::kEnterInteger,
+      AddedText::kEnterIntegerBetween,
+      AddedText::kEnterCharacters,
+      AddedText::kConfigOutsidePageQuestion,
+  };
+  for (const AddedText id : kSentences) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      const std::string text = GetAddedText(language, id);
+      SCOPED_TRACE(text);
+      ASSERT_FALSE(text.empty());
+      EXPECT_TRUE(text.rfind("%1", 0) == 0 || !std::islower(static_cast<unsigned char>(text[0])));
     }
   }
 }
@@ -63,6 +92,11 @@ struct AddedCase {
 // place shifts every text after it.
 const AddedCase kAddedCases[] = {
     {0, AddedText::kConfigFileTooLong, "Config. file too long"},
+    {kFrench, AddedText::kUpgradeNotTaken,
+     "Le boîtier indique toujours %1 %2 après la mise à jour en %3."},
+    {kGerman, AddedText::kImageEmpty, "%1 ist leer; sie wird nicht an das Gerät gesendet."},
+    {kPolish, AddedText::kWriteFailed, "Zapis nieudany (%1): urządzenie go nie otrzymało."},
+    {kSpanish, AddedText::kEnterCharacters, "Introduzca como máximo %1 caracteres."},
     {kFrench, AddedText::kConfigFileTooLong, "Fichier config. trop long"},
     {kSpanish, AddedText::kConfigFileTooLong, "Fichero config. demasiado largo"},
     {0, AddedText::kConfigUnreadable, "Config. file unreadable"},

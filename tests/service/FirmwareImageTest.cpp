@@ -135,8 +135,8 @@ TEST_F(SelectFirmwareImageTest, RefusedNewestImageIsReportedWithItsName) {
        "MD5 Error: PX-47_12.bin\nfile digest 4267FC8D1F686C805196D298E5F9C733\n"
        "name digest PX-47_12"},
       {"empty, named with its own digest", "PX-47_12_d41d8cd98f00b204e9800998ecf8427e.bin", "",
-       "PX-47_12_d41d8cd98f00b204e9800998ecf8427e.bin is empty; it is not sent to the box"},
-      {"empty release 99", "PX-47_99.bin", "", "PX-47_99.bin is empty; it is not sent to the box"},
+       "PX-47_12_d41d8cd98f00b204e9800998ecf8427e.bin is empty; it is not sent to the box."},
+      {"empty release 99", "PX-47_99.bin", "", "PX-47_99.bin is empty; it is not sent to the box."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -164,7 +164,7 @@ TEST_F(SelectFirmwareImageTest, UnreadableImageIsReported) {
   const FirmwareImage result = Select("PX-47");
   EXPECT_EQ(result.release, 0);
   ASSERT_EQ(m_notices.boxes.size(), 1u);
-  EXPECT_EQ(m_notices.boxes[0].text, name + " cannot be read");
+  EXPECT_EQ(m_notices.boxes[0].text, name + " cannot be read.");
 }
 
 TEST_F(SelectFirmwareImageTest, Release99IsAcceptedWithoutAMatchingDigest) {

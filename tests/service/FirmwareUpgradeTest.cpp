@@ -296,7 +296,7 @@ TEST_F(FirmwareUpgradeTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   } kCases[] = {
       {"restarted on its old release",
        10,
-       {"the box still reports firmware 10 after the upgrade to 12"},
+       {"The box still reports firmware 10 after the upgrade to 12."},
        UpgradeProblem::NotTaken},
       {"restarted on an older release",
        7,
@@ -368,7 +368,7 @@ TEST_F(FirmwareUpgradeTest, RefusedNewestImageIsAProblemAndNothingIsSent) {
   EXPECT_FALSE(result.stopAttempt);
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text,
-            "PX-47_14_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box");
+            "PX-47_14_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box.");
 }
 
 // The window writes without a backup (a box that cannot give its configuration needs its

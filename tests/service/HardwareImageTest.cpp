@@ -132,8 +132,8 @@ TEST_F(HardwareImageTest, ImageTheBoxDidNotTakeIsReportedAndNotWrittenAgain) {
   EXPECT_TRUE(NewRequests().empty());
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text,
-            "the box still reports hardware 5 after the upgrade to 6: it did not take the image, "
-            "or could not read the image's release from it");
+            "The box still reports hardware 5 after the upgrade to 6. It did not take the image, "
+            "or could not read the image's release from it.");
 }
 
 TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {
@@ -143,7 +143,7 @@ TEST_F(HardwareImageTest, EmptyImageIsRefusedBeforeAnyRequest) {
   EXPECT_TRUE(NewRequests().empty());
   ASSERT_EQ(notices.boxes.size(), 1u);
   EXPECT_EQ(notices.boxes[0].text,
-            "FWKIT-A_06_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box");
+            "FWKIT-A_06_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent to the box.");
 }
 
 TEST_F(HardwareImageTest, TheWindowBreathesAfterEveryBlockInsideOneTransfer) {

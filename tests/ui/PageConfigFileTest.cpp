@@ -219,8 +219,8 @@ TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
   }
   ASSERT_EQ(m_notices.questions.size(), 1u);
   EXPECT_EQ(m_notices.questions[0].text,
-            "La valeur Programs[1].AudioBitRate de ce fichier est hors limites : Enter an integer "
-            "between 0 and 3.\nLe charger quand même ?");
+            "La valeur Programs[1].AudioBitRate de ce fichier est hors limites : Entrez un nombre "
+            "entier entre 0 et 3.\nLe charger quand même ?");
 
   const std::string longText(300, 'x');
   Type(1165, longText);
@@ -233,6 +233,25 @@ TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
 }
 
 // Texts too long for a file are not cut to fit: nothing is saved.
+// A loaded record whose logo file is missing is still written: the strip says both, and
+// names the file the box's logo was not replaced with.
+TEST_F(PageConfigFileTest, LoadWithAMissingLogoSaysTheConfigurationWasWrittenAndTheLogoKept) {
+  OpenAsManufacturer(142);
+  DeviceConfig withLogo = FactoryConfig(142);
+  withLogo.LogoName = "gone.dg1";
+  withLogo.Programs[0].Lcn = 77;
+  ChooseFile(kLoadButton,
+             m_folder.WriteFile("config/logo.itc", FileBytes(EncodeConfigRecord(withLogo, 142))));
+  NewLines();
+  Tick();
+  const std::vector<std::string> lines = NewLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 77);
+  EXPECT_EQ(LastStripText(),
+            "Configuration loaded and written to the box. The box keeps its logo: the logo file "
+            "gone.dg1 is missing.");
+}
+
 TEST_F(PageConfigFileTest, RecordTooLongForAFileIsNotSaved) {
   OpenAsManufacturer(142);
   const std::string longText(300, 'x');

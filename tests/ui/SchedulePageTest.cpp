@@ -1,20 +1,35 @@
 // The schedule editor, the file list and the play/record/stop buttons of the real page, acted
 // on by control id as a user would, with what the box received read from its transcript.
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/listctrl.h>
+#include <wx/textentry.h>
 
 #include "PageOnBox.h"
 
 namespace {
 
 constexpr int kList = 1138;
+constexpr const char* kListDateFormat = "%Y/%m/%d";
 
 class SchedulePageTest : public PageOnBox {
  protected:
   wxListCtrl& List() const { return dynamic_cast<wxListCtrl&>(Control(kList)); }
+  // Types the date into the picker as the user sees it, year first.
   void SetDate(int id, int year, wxDateTime::Month month, int day) {
-    dynamic_cast<wxDatePickerCtrl&>(Control(id)).SetValue(wxDateTime(day, month, year));
+    dynamic_cast<wxTextEntry&>(Control(id))
+        .SetValue(wxDateTime(day, month, year).Format(kListDateFormat));
+  }
+  // The text a date picker draws: its own, or that of the edit inside it.
+  static std::string DrawnText(wxWindow& control) {
+    if (auto* edit = dynamic_cast<wxTextEntry*>(&control)) {
+      return edit->GetValue().utf8_string();
+    }
+    for (wxWindow* child : control.GetChildren()) {
+      if (const std::string text = DrawnText(*child); !text.empty()) {
+        return text;
+      }
+    }
+    return "";
   }
   // The editor's controls for an entry on 1 May 2024, then a click on the add button.
   void AddOnFirstOfMay(const std::string& start, const std::string& end, const std::string& file,
@@ -54,6 +69,19 @@ TEST_F(SchedulePageTest, AddedEntriesAreListedSortedInTheirActionsColours) {
   EXPECT_EQ(List().GetItemTextColour(0), wxColour(128, 0, 0));
   EXPECT_EQ(List().GetItemTextColour(1), wxColour(0, 0, 128));
   EXPECT_EQ(m_notices.beeps, 0);
+}
+
+// The pickers draw their dates year first, as the list does, whatever form the desktop's
+// locale gives dates (the C locale of the tests writes them month first).
+TEST_F(SchedulePageTest, DatePickersShowTheListsDateForm) {
+  Open(142);
+  const std::string today = wxDateTime::Today().Format(kListDateFormat).utf8_string();
+  EXPECT_EQ(DrawnText(Control(1124)), today);
+  EXPECT_EQ(DrawnText(Control(1125)), today);
+  AddOnFirstOfMay("06:00", "07:00", "morning.ts", 1120);
+  ASSERT_EQ(List().GetItemCount(), 1);
+  EXPECT_EQ(DrawnText(Control(1124)), Row(0)[0]);
+  EXPECT_EQ(DrawnText(Control(1125)), Row(0)[2]);
 }
 
 TEST_F(SchedulePageTest, EntryEndingBeforeItStartsOnlyBeeps) {

@@ -87,6 +87,25 @@ TEST_F(ServiceButtonsTest, ClockSetSendsThePcsLocalTimeWithItsSeconds) {
   EXPECT_EQ(m_sent, Codes{"-> 02 D4 08 00 E8 07 03 09 07 05 1E 25"});
 }
 
+// The strip says what time the box was given, or that it refused it.
+TEST_F(ServiceButtonsTest, ClockSetSaysWhatTimeTheBoxWasGivenOrThatItRefused) {
+  const struct {
+    bool refuse;
+    const char* shown;
+  } kCases[] = {
+      {false, "The box's clock was set to 2024/03/09 07:05:30."},
+      {true, "The box refused the clock 2024/03/09 07:05:30."},
+  };
+  m_page->SetPcTimeSource([] { return kBoxClock; });
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    m_box.Box().SetRefusing(0xD0, c.refuse);
+    Click(kClockSetButton);
+    ASSERT_FALSE(m_strip.messages.empty());
+    EXPECT_EQ(m_strip.messages.back().text, c.shown);
+  }
+}
+
 TEST_F(ServiceButtonsTest, EdidProgramSendsCommandA0WithAnEmptyPayload) {
   Click(kEdidButton);
   EXPECT_EQ(NewLines(), Codes{"A0"});
@@ -118,8 +137,8 @@ TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   EXPECT_FALSE(m_page->m_bLogoPending);
 }
 
-// A logo the box could not be given is said on the strip: a file found faulty before its first
-// request, and a step of the transfer the box refused.
+// A logo the box could not be given is said on the strip beside the confirmed write: a file
+// found faulty before its first request, and a step of the transfer the box refused.
 TEST_F(ServiceButtonsTest, FactoryDefaultSaysWhenTheLogoDidNotReachTheBox) {
   m_folder.WriteFile("logos/EMPTY.dg1", "");
   m_folder.WriteFile("logos/STATION.dg1", std::string(600, 'L'));
@@ -129,8 +148,11 @@ TEST_F(ServiceButtonsTest, FactoryDefaultSaysWhenTheLogoDidNotReachTheBox) {
     Codes sent;  // after the write and the read-back
     const char* shown;
   } kCases[] = {
-      {"EMPTY.dg1", false, {"90"}, "Logo file is empty"},
-      {"STATION.dg1", true, {"90", "B0"}, "Logo not written: the box did not confirm it"},
+      {"EMPTY.dg1", false, {"90"}, "Written to the box. Logo file is empty"},
+      {"STATION.dg1",
+       true,
+       {"90", "B0"},
+       "Written to the box. Logo not written: the box did not confirm it"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.logo);

@@ -392,7 +392,7 @@ TEST_F(UpgradeWindowTest, ImageTheBoxDidNotTakeIsWrittenOnceThenReportedAndThePa
     Connect();
   }
   ASSERT_TRUE(m_window->Page().IsShown());
-  const std::string kNotTaken = "the box still reports firmware 12 after the upgrade to 13";
+  const std::string kNotTaken = "The box still reports firmware 12 after the upgrade to 13.";
   ASSERT_EQ(m_notices.boxes.size(), 1u);
   EXPECT_EQ(m_notices.boxes[0].text, kNotTaken);
 

@@ -50,6 +50,26 @@ TEST(WxNoticesTest, OnlyAWarningBoxCarriesTheWarningSign) {
   }
 }
 
+// Every box carries the program's name as its title, also where the caller gives none; a
+// caller's own caption follows the name.
+TEST(WxNoticesTest, EveryBoxIsTitledWithTheProgramsName) {
+  const struct {
+    const char* caption;
+    const char* title;
+  } kCaptions[] = {{"", "Velmora"}, {"Velmora", "Velmora"}, {"ERROR", "Velmora - ERROR"}};
+  for (const auto& c : kCaptions) {
+    SCOPED_TRACE(c.caption);
+    LookedAtNotices notices;
+    notices.MessageBox("The box still reports firmware 10 after the upgrade to 12.", c.caption);
+    notices.WarningBox("Enter an integer.", c.caption);
+    notices.AskWarningQuestion("Load it all the same?", c.caption);
+    ASSERT_EQ(notices.seen.size(), 3u);
+    for (const auto& box : notices.seen) {
+      EXPECT_EQ(box.caption, c.title);
+    }
+  }
+}
+
 // The question before a file with an odd value is loaded: the warning sign, Yes and No with
 // No the default, and only Yes takes the file.
 TEST(WxNoticesTest, QuestionIsAWarningThatDefaultsToNo) {

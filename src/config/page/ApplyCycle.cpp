@@ -1,5 +1,7 @@
 // The apply cycle: a write a moment after the last edit, read straight back; between
 // writes a queued play/record action, the status poll or a keep-alive.
+#include <algorithm>
+
 #include "config/page/PageControlIds.h"
 #include "config/page/PageWindow.h"
 #include "config/page/SettingsSession.h"
@@ -7,7 +9,9 @@
 #include "config/record/HexByte.h"
 #include "config/record/ModelRules.h"
 #include "config/record/WriteCorrections.h"
+#include "lang/AddedTexts.h"
 #include "lang/Labels.h"
+#include "lang/Placeholder.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
 #include "link/Notices.h"
@@ -48,7 +52,7 @@ void SettingsSession::OnSettingsTimer(int id) {
       m_nChangeCountdown = 1;
     }
     if (--m_nChangeCountdown == 0) {
-      WriteConfig();
+      WriteConfig(id == kFinalPass ? PageWrite::kFinal : m_nextWrite);
       poll = false;
     }
   }
@@ -84,10 +88,42 @@ std::vector<uint8_t> SettingsSession::BuildConfigRecord() {
   return CorrectAndEncode(m_config, ModelCode());
 }
 
+namespace {
+
+AddedText WhichWrite(PageWrite write) {
+  switch (write) {
+    case PageWrite::kLevel:
+      return AddedText::kWriteOfLevel;
+    case PageWrite::kLoadedFile:
+      return AddedText::kWriteOfLoadedFile;
+    case PageWrite::kFactoryDefault:
+      return AddedText::kWriteOfFactoryDefault;
+    case PageWrite::kFinal:
+      return AddedText::kWriteFinal;
+    case PageWrite::kAfterEdit:
+      break;
+  }
+  return AddedText::kWriteAfterEdit;
+}
+
+std::string WriteOutcomeText(PageWrite write, bool confirmed, int languageIndex) {
+  if (!confirmed) {
+    return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kWriteFailed), "%1",
+                              GetAddedText(languageIndex, WhichWrite(write)));
+  }
+  return GetAddedText(languageIndex, write == PageWrite::kLoadedFile
+                                         ? AddedText::kConfigLoadedWritten
+                                         : AddedText::kWriteConfirmed);
+}
+
+}  // namespace
+
 // A record too long for the exchange buffer is never cut: nothing is sent, and the page is
-// not read back, so the user's values stay up to be shortened. The write's own result is
-// not looked at: the read-back shows what the box holds either way.
-void SettingsSession::WriteConfig() {
+// not read back, so the user's values stay up to be shortened. A write the box does not
+// confirm is said on the strip until a later write is confirmed: the read-back shows the
+// box's values, but the user would not see that the edit was lost. The logo step's outcome
+// joins the write's, so neither hides the other.
+void SettingsSession::WriteConfig(PageWrite write) {
   const std::vector<uint8_t> record = BuildConfigRecord();
   m_nChangeCountdown = 0;
   if (record.empty()) {
@@ -95,21 +131,42 @@ void SettingsSession::WriteConfig() {
                               kConfigurationErrorMs, false);
     return;
   }
-  WriteConfigRecord(m_link, record);
+  const bool confirmed = WriteConfigRecord(m_link, record);
   ReadConfig();
+  std::string outcome = WriteOutcomeText(write, confirmed, m_setup.languageIndex);
+  int32_t durationMs = confirmed ? kWriteConfirmedMs : kWriteNotConfirmedMs;
   if (m_bLogoPending) {
-    UploadLogo();
+    const std::string logoText = UploadLogo();
     if (UsesMultiModeLayout(ModelCode())) {
       m_link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
     }
     m_bLogoPending = false;
+    if (!logoText.empty()) {
+      outcome += " " + logoText;
+      durationMs = std::max(durationMs, kLogoTextMs);
+    }
   }
+  m_strip.ShowStatusMessage(outcome, durationMs, false);
 }
 
-// The logo named by the record just read back: the box's name, or the loaded file's.
-void SettingsSession::UploadLogo() {
+// The logo named by the record just read back: the box's name, or the loaded file's. A
+// missing file is named, as the box then keeps the logo it has.
+std::string SettingsSession::UploadLogo() {
   const LogoStep step{
       m_link,  ModelCode(),      m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
       m_strip, *m_pTransferHost, m_setup.languageIndex};
-  ::UploadLogo(step);
+  const LogoResult result = ::UploadLogo(step);
+  switch (result.fileProblem) {
+    case LogoProblem::kNone:
+      return result.failedStep.empty()
+                 ? std::string()
+                 : GetAddedText(m_setup.languageIndex, AddedText::kLogoNotWritten);
+    case LogoProblem::kNoName:
+      return {};
+    case LogoProblem::kMissing:
+      return ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kLogoKeptMissing),
+                                "%1", step.logoName);
+    default:
+      return LogoProblemText(result.fileProblem, m_setup.languageIndex);
+  }
 }

@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -14,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "config/page/CDatePicker.h"
 #include "config/page/CIndicator.h"
 #include "config/page/CSetting.h"
 #include "config/page/PageControlIds.h"
@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int kTickEvery = 5;
-// The date pickers' own display format, which their texts follow.
-constexpr const char* kPickerDateFormat = "%Y/%m/%d";
 
 struct PictureCaption {
   int id;
@@ -131,8 +129,9 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
       return new wxStaticBitmap(page, id, picture, at, size);
     }
     case ControlKind::kDatePicker:
-      return new wxDatePickerCtrl(page, id, wxDefaultDateTime, at, size,
-                                  wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+      // The toolkit's picker shows the desktop's date form; the schedule list shows
+      // yyyy/MM/dd, and the two must read alike.
+      return new CDatePicker(page, id, at, size);
     case ControlKind::kTimePicker:
       // The toolkit's time picker puts spin buttons beside its text that leave no room for
       // the time in this width; an "HH:MM" edit shows it whole.
@@ -178,9 +177,6 @@ void CSetting::CreateControls(int languageIndex) {
 
 std::string CSetting::Text(int id) const {
   const wxWindow* control = FindWindow(id);
-  if (const auto* picker = dynamic_cast<const wxDatePickerCtrl*>(control)) {
-    return picker->GetValue().Format(kPickerDateFormat).utf8_string();
-  }
   if (const auto* edit = dynamic_cast<const wxTextEntry*>(control)) {
     return edit->GetValue().utf8_string();
   }
@@ -189,13 +185,6 @@ std::string CSetting::Text(int id) const {
 
 void CSetting::SetText(int id, const std::string& text) {
   wxWindow* control = FindWindow(id);
-  if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(control)) {
-    wxDateTime date;
-    if (date.ParseFormat(wxString::FromUTF8(text), kPickerDateFormat)) {
-      picker->SetValue(date);
-    }
-    return;
-  }
   if (auto* edit = dynamic_cast<wxTextEntry*>(control)) {
     edit->ChangeValue(wxString::FromUTF8(text));
   } else if (auto* label = dynamic_cast<wxStaticText*>(control)) {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "config/page/ConfigValueChecks.h"
 #include "config/page/PageControlIds.h"
 #include "config/page/PageExchange.h"
 #include "config/page/PageWindow.h"
@@ -62,14 +63,18 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
   ShowConfig();
   m_nChangeCountdown = 1;
   m_bLogoPending = true;
+  m_nextWrite = PageWrite::kLoadedFile;
   m_strip.ShowStatusMessage(kConfigLoadedText, kFileTextMs, false);
 }
 
 bool SettingsSession::TakeFileOutsidePage(const ValueOutsidePage& outside) {
+  // The check speaks English for the command line; the page asks in its own language.
+  const std::string warning =
+      PageRuleWarning(outside.field, ModelCode(), m_setup.languageIndex).value_or(outside.warning);
   const std::string question = ReplacePlaceholder(
       ReplacePlaceholder(GetAddedText(m_setup.languageIndex, AddedText::kConfigOutsidePageQuestion),
                          "%1", outside.field),
-      "%2", outside.warning);
+      "%2", warning);
   if (m_notices.AskWarningQuestion(question, kWarningCaption)) {
     return true;
   }

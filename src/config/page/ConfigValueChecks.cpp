@@ -6,6 +6,7 @@
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
 #include "config/record/ModelRules.h"
+#include "lang/AddedTexts.h"
 #include "lang/Placeholder.h"
 #include "platform/Utf16.h"
 
@@ -56,7 +57,9 @@ struct Rule {
     const int32_t value = number(config);
     return value >= low && value <= high;
   }
-  std::string Warning() const { return number ? RangeWarning(low, high) : LengthWarning(high); }
+  std::string Warning(int languageIndex) const {
+    return number ? RangeWarning(low, high, languageIndex) : LengthWarning(high, languageIndex);
+  }
 };
 
 Rule Range(std::string_view name, IntField field, int32_t low, int32_t high) {
@@ -154,11 +157,11 @@ std::vector<Rule> PageRulesOf(uint8_t modelCode) {
 
 template <typename Rules>
 std::optional<ValueOutsidePage> FirstFailure(const Rules& rules, const DeviceConfig& config,
-                                             std::string_view only = {}) {
+                                             int languageIndex, std::string_view only = {}) {
   DeviceConfig judged = config;  // the field accessors give writable references
   for (const Rule& rule : rules) {
     if ((only.empty() || rule.name == only) && !rule.Allows(judged)) {
-      return ValueOutsidePage{std::string(rule.name), rule.Warning()};
+      return ValueOutsidePage{std::string(rule.name), rule.Warning(languageIndex)};
     }
   }
   return std::nullopt;
@@ -166,32 +169,36 @@ std::optional<ValueOutsidePage> FirstFailure(const Rules& rules, const DeviceCon
 
 }  // namespace
 
-std::string RangeWarning(int low, int high) {
+std::string RangeWarning(int low, int high, int languageIndex) {
   return ReplacePlaceholder(
-      ReplacePlaceholder("Enter an integer between %1 and %2.", "%1", std::to_string(low)), "%2",
-      std::to_string(high));
+      ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kEnterIntegerBetween), "%1",
+                         std::to_string(low)),
+      "%2", std::to_string(high));
 }
 
-std::string LengthWarning(int limit) {
-  return ReplacePlaceholder("Enter no more than %1 characters.", "%1", std::to_string(limit));
+std::string LengthWarning(int limit, int languageIndex) {
+  return ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kEnterCharacters), "%1",
+                            std::to_string(limit));
 }
 
 std::span<const ExchangeListField> ExchangeLists() {
   return kLists;
 }
 
-std::optional<ValueOutsidePage> FirstExchangeCheckFailure(const DeviceConfig& config) {
-  return FirstFailure(kExchangeChecks, config);
+std::optional<ValueOutsidePage> FirstExchangeCheckFailure(const DeviceConfig& config,
+                                                          int languageIndex) {
+  return FirstFailure(kExchangeChecks, config, languageIndex);
 }
 
 std::optional<ValueOutsidePage> FirstValueOutsidePage(const DeviceConfig& config,
                                                       uint8_t modelCode) {
-  return FirstFailure(PageRulesOf(modelCode), config);
+  return FirstFailure(PageRulesOf(modelCode), config, kCommandLineLanguage);
 }
 
 std::optional<ValueOutsidePage> FieldOutsidePage(const DeviceConfig& config, uint8_t modelCode,
                                                  std::string_view name) {
-  return name.empty() ? std::nullopt : FirstFailure(PageRulesOf(modelCode), config, name);
+  return name.empty() ? std::nullopt
+                      : FirstFailure(PageRulesOf(modelCode), config, kCommandLineLanguage, name);
 }
 
 std::vector<std::string_view> PageRuleNames() {
@@ -202,10 +209,11 @@ std::vector<std::string_view> PageRuleNames() {
   return names;
 }
 
-std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode) {
+std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode,
+                                           int languageIndex) {
   for (const Rule& rule : PageRulesOf(modelCode)) {
     if (rule.name == name) {
-      return rule.Warning();
+      return rule.Warning(languageIndex);
     }
   }
   return std::nullopt;

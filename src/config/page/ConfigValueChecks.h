@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/record/DeviceConfig.h"
+#include "lang/AddedTexts.h"
 
 // What the settings page lets each field hold, without a window: the range and length checks
 // of the page's exchange, and the items of its lists, the track bar's range and the values of
@@ -21,10 +22,10 @@ struct ValueOutsidePage {
   std::string warning;
 };
 
-// "Enter an integer between %1 and %2." with the bounds.
-std::string RangeWarning(int low, int high);
-// "Enter no more than %1 characters." with the limit.
-std::string LengthWarning(int limit);
+// "Enter an integer between %1 and %2." with the bounds, in languageIndex.
+std::string RangeWarning(int low, int high, int languageIndex = kCommandLineLanguage);
+// "Enter no more than %1 characters." with the limit, in languageIndex.
+std::string LengthWarning(int limit, int languageIndex = kCommandLineLanguage);
 
 // The page's lists in the exchange's order, each with the field its index goes to.
 struct ExchangeListField {
@@ -36,12 +37,14 @@ std::span<const ExchangeListField> ExchangeLists();
 
 // The exchange's range checks, then its length checks, in their order: the first that fails.
 // Program B's fields, the symbol rate, port, TTL, HD LCN and the indexes are not checked here.
-std::optional<ValueOutsidePage> FirstExchangeCheckFailure(const DeviceConfig& config);
+// The warning is in languageIndex.
+std::optional<ValueOutsidePage> FirstExchangeCheckFailure(const DeviceConfig& config,
+                                                          int languageIndex = kCommandLineLanguage);
 
 // Every rule of the page for the fields the model's record carries, in the exchange's order
 // (lists, track bar, range and length checks) and then the radios and check boxes: the
-// first value outside them. A list allows the indexes of its items; the track bar 0 to the
-// model's highest level; a check box 0 or 1; the mode radios 0 to 2.
+// first value outside them, its warning in English. A list allows the indexes of its items; the
+// track bar 0 to the model's highest level; a check box 0 or 1; the mode radios 0 to 2.
 std::optional<ValueOutsidePage> FirstValueOutsidePage(const DeviceConfig& config,
                                                       uint8_t modelCode);
 
@@ -54,5 +57,6 @@ std::optional<ValueOutsidePage> FieldOutsidePage(const DeviceConfig& config, uin
 std::vector<std::string_view> PageRuleNames();
 
 // The page's warning for a field's rule on this model, for a value too large even to be
-// held; nullopt when the page has no rule for it.
-std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode);
+// held, in languageIndex; nullopt when the page has no rule for it.
+std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode,
+                                           int languageIndex = kCommandLineLanguage);

@@ -6,6 +6,7 @@
 
 #include "config/page/PageControlIds.h"
 #include "config/page/PageControls.h"
+#include "lang/AddedTexts.h"
 #include "link/Notices.h"
 
 namespace {
@@ -97,7 +98,8 @@ void PutExchangeList(const DeviceConfig& shown, PageControls& controls) {
   controls.SetChecked(kPlayRecUsbBox, config.PlayRecUsb != 0);
 }
 
-bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices) {
+bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices,
+                int languageIndex) {
   for (const ExchangeListField& list : ExchangeLists()) {
     list.field(config) = controls.Selection(list.id);
   }
@@ -107,10 +109,10 @@ bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& not
     if (!edit.number) {
       edit.text(config) = text;
     } else if (!ParseIntegerText(text, edit.number(config))) {
-      return Warn(notices, kNotAnInteger);
+      return Warn(notices, GetAddedText(languageIndex, AddedText::kEnterInteger));
     }
   }
-  if (const auto failure = FirstExchangeCheckFailure(config)) {
+  if (const auto failure = FirstExchangeCheckFailure(config, languageIndex)) {
     return Warn(notices, failure->warning);
   }
   config.PlayRecUsb = controls.Checked(kPlayRecUsbBox) ? 1 : 0;

@@ -18,12 +18,13 @@ void PutExchangeList(const DeviceConfig& config, PageControls& controls);
 
 // Takes the controls' values into config. The first value that is not an integer, out of
 // its range or too long shows its warning and ends the exchange: what was taken before it
-// stays in config, nothing after it is taken. False after such a warning.
-bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices);
+// stays in config, nothing after it is taken. False after such a warning, which speaks
+// languageIndex.
+bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices,
+                int languageIndex = 0);
 
-// The warning texts of the checks.
+// The caption of the warnings: the program's name.
 constexpr const char* kWarningCaption = "Velmora";
-constexpr const char* kNotAnInteger = "Enter an integer.";
 
 // An integer as the page's edits take it: optional spaces around an optional sign and
 // decimal digits that fit 32 bits; false for anything else, an empty text included.

@@ -229,12 +229,12 @@ void AddBottomBand(std::vector<PageControl>& page) {
       Field(1068, K::kList, 368, 411, 66,
             {"FRANCAIS", "ENGLISH", "ITALIAN", "DEUTSCH", "ESPANOL", "POLSKI"}),
       {1118, K::kCheck, "Play/Rec USB", kNoLabel, {440, 412, 74, 12}, {}},
-      {1071, K::kButton, "SET FACTORY DEFAULT", kNoLabel, {6, 430, 100, 16}, {}},
-      {1070, K::kButton, "Firm. Reload", kNoLabel, {110, 430, 64, 16}, {}},
-      {1135, K::kButton, "EDID Program", kNoLabel, {178, 430, 68, 16}, {}},
-      {1136, K::kButton, "Clock Set", kNoLabel, {250, 430, 58, 16}, {}},
-      {1073, K::kButton, "LOAD", kNoLabel, {394, 430, 58, 16}, {}},
-      {1074, K::kButton, "SAVE", kNoLabel, {456, 430, 58, 16}, {}},
+      {1071, K::kButton, "SET FACTORY &DEFAULT", kNoLabel, {6, 430, 100, 16}, {}},
+      {1070, K::kButton, "&Firm. Reload", kNoLabel, {110, 430, 64, 16}, {}},
+      {1135, K::kButton, "&EDID Program", kNoLabel, {178, 430, 68, 16}, {}},
+      {1136, K::kButton, "&Clock Set", kNoLabel, {250, 430, 58, 16}, {}},
+      {1073, K::kButton, "&LOAD", kNoLabel, {394, 430, 58, 16}, {}},
+      {1074, K::kButton, "&SAVE", kNoLabel, {456, 430, 58, 16}, {}},
   };
   page.insert(page.end(), rows.begin(), rows.end());
 }

@@ -44,7 +44,8 @@ struct DialogBox {
 struct PageControl {
   int id;  // 0 for the few controls without one (separators, the fixed "A" and "Kb/s")
   ControlKind kind;
-  const char* caption;  // the template caption; replaced by labelId's text when it is >= 0
+  const char* caption;  // the template caption ("&" before a button's mnemonic); replaced by
+                        // labelId's text when it is >= 0
   int labelId;
   DialogBox box;
   std::vector<std::string_view> items;

@@ -1,16 +1,17 @@
 // The page's service buttons that talk to the box at once, and the clock behind its clock
-// dialog. None of them looks at the box's answer: a box that stays silent latches the link
-// failure, and the main window reconnects.
+// dialog. A box that stays silent latches the link failure, and the main window reconnects;
+// the clock's outcome is also said on the strip, so the user knows what time the box holds.
 #include "config/page/PageControlIds.h"
 #include "config/page/SettingsSession.h"
 #include "link/BoxCommands.h"
+#include "link/StatusStrip.h"
 #include "service/ClockSetting.h"
 #include "service/FirmwareReload.h"
 
 bool SettingsSession::OnServiceClick(int id) {
   switch (id) {
     case kClockSetButton:
-      SetBoxClockFromPc(m_link, m_pcTime);
+      SendClock(m_pcTime());
       return true;
     case kEdidButton:
       ProgramEdid(m_link);
@@ -28,5 +29,10 @@ BoxClock SettingsSession::ClockDialogStart() const {
 }
 
 void SettingsSession::SendClockFromDialog(const BoxClock& clock) {
-  SetBoxClock(m_link, clock);
+  SendClock(clock);
+}
+
+void SettingsSession::SendClock(const BoxClock& clock) {
+  m_strip.ShowStatusMessage(SendBoxClock(m_link, clock, m_setup.languageIndex), kClockTextMs,
+                            false);
 }

@@ -122,7 +122,7 @@ void SettingsSession::ShowConfig() {
 }
 
 bool SettingsSession::TakeConfig() {
-  return ::TakeConfig(m_window, m_config, m_notices);
+  return ::TakeConfig(m_window, m_config, m_notices, m_setup.languageIndex);
 }
 
 void SettingsSession::ShowModeControls() {
@@ -195,6 +195,7 @@ void SettingsSession::OnClick(int id) {
     case kFactoryDefaultButton:
       m_nChangeCountdown = 1;
       m_bLogoPending = true;
+      m_nextWrite = PageWrite::kFactoryDefault;
       return;
     default:
       break;
@@ -211,7 +212,7 @@ void SettingsSession::OnTrackBarScroll() {
 }
 
 void SettingsSession::OnTrackBarRelease() {
-  ArmCountdown();
+  ArmCountdown(PageWrite::kLevel);
 }
 
 void SettingsSession::AddScheduleEntry(uint8_t action) {

@@ -26,6 +26,15 @@ constexpr const char* kConfigSavedText = "Saved";
 constexpr const char* kConfigReadErrorText = "Config. read error";
 constexpr const char* kConfigWriteErrorText = "Config. write Error";
 
+// How long the strip shows the clock's outcome and a confirmed write; a write the box did not
+// confirm stays up for a day, in practice until the next confirmed write replaces it.
+constexpr int32_t kClockTextMs = 4000;
+constexpr int32_t kWriteConfirmedMs = 2000;
+constexpr int32_t kWriteNotConfirmedMs = 24 * 60 * 60 * 1000;
+
+// What the next write carries, so the strip can name a write the box did not confirm.
+enum class PageWrite { kAfterEdit, kLevel, kLoadedFile, kFactoryDefault, kFinal };
+
 // What the page is told once at start-up.
 struct PageSetup {
   OperatingModes modes;
@@ -118,9 +127,14 @@ class SettingsSession {
   uint8_t ModelCode() const;
 
  private:
-  void ArmCountdown() { m_nChangeCountdown = kEditCountdownTicks; }
-  void WriteConfig();
-  void UploadLogo();
+  void ArmCountdown(PageWrite write = PageWrite::kAfterEdit) {
+    m_nChangeCountdown = kEditCountdownTicks;
+    m_nextWrite = write;
+  }
+  void WriteConfig(PageWrite write);
+  // The text the strip shows for the logo step's outcome; empty when there is nothing to say.
+  std::string UploadLogo();
+  void SendClock(const BoxClock& clock);
   void RefreshScheduleList();
   void RefuseFile(const std::string& text);
   bool TakeFileOutsidePage(const ValueOutsidePage& outside);
@@ -135,4 +149,5 @@ class SettingsSession {
   StatusPoll m_statusPoll;
   ScheduleList m_scheduleList;
   LocalTimeSource m_pcTime = PcLocalTime;
+  PageWrite m_nextWrite = PageWrite::kAfterEdit;
 };
