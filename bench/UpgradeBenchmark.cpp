@@ -102,7 +102,7 @@ bool Measure(uint8_t model, const std::string& family) {
     return false;
   }
   size_t lineBytes = 0;
-  link.m_hPort = std::make_unique<CountingPort>(std::move(opened.port), lineBytes);
+  link.AttachPort(std::make_unique<CountingPort>(std::move(opened.port), lineBytes));
   BoxIdentity identity;
   if (!Identify(link, identity)) {
     std::fprintf(stderr, "the box did not identify itself\n");

@@ -104,9 +104,9 @@ TEST_F(CliUpgradeTest, BoxThatRestartsOnAnotherReleaseFailsAfterOneWrite) {
     const char* nextRelease;
     const char* line;
   } kCases[] = {
-      {"10", "velmora-cli: the box still reports firmware 10 after the upgrade to 12\n"},
-      {"7", "velmora-cli: the box reports firmware 7 after the upgrade from 10 to 12\n"},
-      {"11", "velmora-cli: the box reports firmware 11 after the upgrade from 10 to 12\n"},
+      {"10", "velmora-cli: The box still reports firmware 10 after the upgrade to 12.\n"},
+      {"7", "velmora-cli: The box reports firmware 7 after the upgrade from 10 to 12.\n"},
+      {"11", "velmora-cli: The box reports firmware 11 after the upgrade from 10 to 12.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nextRelease);
