@@ -93,9 +93,9 @@ int RunStatusCommand(CliContext& context, bool json) {
   return kExitDone;
 }
 
-int RunClockSetCommand(CliContext& context, const std::string& when) {
+int RunClockSetCommand(CliContext& context, const std::optional<std::string>& when) {
   std::string fault;
-  const std::optional<BoxClock> clock = when.empty() ? PcLocalTime() : ParseTypedClock(when, fault);
+  const std::optional<BoxClock> clock = when ? ParseTypedClock(*when, fault) : PcLocalTime();
   if (!clock) {
     PrintError(fault);
     return kExitUsage;

@@ -1,0 +1,91 @@
+// Input files of the command line that are not regular files of sensible size: each is
+// refused at once with a message naming it, before any box is asked for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "CliPrograms.h"
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
+#include "support/SpecialFiles.h"
+#include "support/TempFolder.h"
+#include "support/Watchdog.h"
+
+namespace {
+
+constexpr auto kCommandLimit = std::chrono::seconds(60);
+
+// How a command names a file it refuses, for each kind of refusal.
+struct InputCommand {
+  const char* why;
+  std::function<std::vector<std::string>(const std::string& file)> args;
+  std::function<std::string(const std::string& file, SpecialFileKind kind)> message;
+};
+
+std::string PutMessage(const std::string& file, SpecialFileKind kind) {
+  switch (kind) {
+    case SpecialFileKind::kNotRegular:
+      return "cannot read " + file + ": not a regular file (a folder, FIFO or device)\n";
+    case SpecialFileKind::kMissing:
+      return "cannot read " + file + "\n";
+    case SpecialFileKind::kHuge:
+      return file + " holds more than 500 bytes; a configuration file holds at most 500\n";
+  }
+  return "";
+}
+
+std::string DiffMessage(const std::string& file, SpecialFileKind kind) {
+  switch (kind) {
+    case SpecialFileKind::kNotRegular:
+      return file + ": not a regular file (a folder, FIFO or device)\n";
+    case SpecialFileKind::kMissing:
+      return file + ": Config. read error\n";
+    case SpecialFileKind::kHuge:
+      return file + ": Config. file too long\n";
+  }
+  return "";
+}
+
+TEST(CliSpecialInputTest, SpecialFilesAreRefusedAtOnceByEveryCommandThatReadsOne) {
+  TempFolder folder;
+  const std::vector<uint8_t> record = EncodeConfigRecord(FactoryConfig(131), 131);
+  const std::string good = folder.WriteFile("good.itc", std::string(record.begin(), record.end()));
+  // No box is behind this port: a file read past would end in "no box found" (exit 3).
+  const std::string noPort = (folder.Path() / "no-port").string();
+  const InputCommand kCommands[] = {
+      {"config put",
+       [&](const std::string& f) {
+         return std::vector<std::string>{"--port", noPort, "config", "put", f, "--force"};
+       },
+       PutMessage},
+      {"config decode",
+       [](const std::string& f) {
+         return std::vector<std::string>{"config", "decode", f, "--model", "131"};
+       },
+       PutMessage},
+      {"config diff, first",
+       [&](const std::string& f) {
+         return std::vector<std::string>{"config", "diff", f, good};
+       },
+       DiffMessage},
+      {"config diff, second",
+       [&](const std::string& f) {
+         return std::vector<std::string>{"config", "diff", good, f};
+       },
+       DiffMessage},
+  };
+  for (const SpecialFile& file : MakeSpecialFiles(folder)) {
+    for (const InputCommand& command : kCommands) {
+      SCOPED_TRACE(file.why + " to " + command.why);
+      const std::string path = file.path.string();
+      const CommandResult r =
+          ReturnsWithin(kCommandLimit, command.why, [&] { return Cli(command.args(path)); });
+      EXPECT_EQ(r.exitCode, 2) << r.err;
+      EXPECT_EQ(r.err, "velmora-cli: " + command.message(path, file.kind));
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
+}  // namespace
