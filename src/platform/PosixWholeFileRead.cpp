@@ -9,16 +9,16 @@
 
 namespace {
 
-class OpenFile {
+class ReadDescriptor {
  public:
-  explicit OpenFile(int fd) : m_fd(fd) {}
-  ~OpenFile() {
+  explicit ReadDescriptor(int fd) : m_fd(fd) {}
+  ~ReadDescriptor() {
     if (m_fd >= 0) {
       close(m_fd);
     }
   }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+  ReadDescriptor(const ReadDescriptor&) = delete;
+  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
   int Fd() const { return m_fd; }
 
  private:
@@ -30,7 +30,7 @@ class OpenFile {
 WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; the check after it
   // refuses the FIFO, and the flag is cleared before a regular file is read.
-  const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const ReadDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Fd() < 0) {
     return FileReadFailure(errno);
   }

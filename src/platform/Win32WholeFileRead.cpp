@@ -5,16 +5,16 @@
 
 namespace {
 
-class OpenFile {
+class ReadHandle {
  public:
-  explicit OpenFile(HANDLE handle) : m_handle(handle) {}
-  ~OpenFile() {
+  explicit ReadHandle(HANDLE handle) : m_handle(handle) {}
+  ~ReadHandle() {
     if (m_handle != INVALID_HANDLE_VALUE) {
       CloseHandle(m_handle);
     }
   }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
   HANDLE Handle() const { return m_handle; }
 
  private:
@@ -30,9 +30,9 @@ int LastError() {
 WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   // FILE_FLAG_BACKUP_SEMANTICS lets a folder open too, so that it is refused by what it is
   // rather than by a misleading "access denied"; links are followed by the open itself.
-  const OpenFile file(CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const ReadHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (file.Handle() == INVALID_HANDLE_VALUE) {
     return FileReadFailure(LastError());
   }
