@@ -1,4 +1,6 @@
 // LOAD and SAVE of configuration files: the record's bytes in the connected model's layout.
+#include <fstream>
+
 #include "config/page/PageControlIds.h"
 #include "config/page/PageExchange.h"
 #include "config/page/PageWindow.h"
