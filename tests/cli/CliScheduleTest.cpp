@@ -144,7 +144,7 @@ TEST_F(CliScheduleTest, ScheduleFieldsOutsideTheEditorsRulesAreWrittenOnlyWhenFo
       {"Schedule[0].StartMinute=1440", "Enter a minute of the day, 0 to 1439."},
       {"Schedule[0].EndMinute=65535", "Enter a minute of the day, 0 to 1439."},
       {"Schedule[0].StartDate=0", "Enter a date of the calendar in the years 1 to 9999."},
-      {"Schedule[0].EndDate=132646175", "Enter a date of the calendar in the years 1 to 9999."},
+      {"Schedule[0].EndDate=132647199", "Enter a date of the calendar in the years 1 to 9999."},
       {"Schedule[0].Weekdays=200", "Enter weekday bits 0 (Sunday) to 6 (Monday), at least one."},
       {"Schedule[0].Weekdays=0", "Enter weekday bits 0 (Sunday) to 6 (Monday), at least one."},
   };
