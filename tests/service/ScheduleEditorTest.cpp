@@ -73,7 +73,7 @@ TEST(ScheduleEditorTest, TheLastDayOfEveryMonthIsTheLastTaken) {
 // Held entries the editor could not have written, field by field, in the entry's order.
 TEST(ScheduleEditorTest, FieldsTheEditorCouldNotHaveWrittenAreNamed) {
   ScheduleEntry good;
-  good.StartDate = 0x07E80831;  // 2024/08/31
+  good.StartDate = 0x07E8081F;  // 2024/08/31
   good.EndDate = 0x07E80901;
   good.StartMinute = 0;
   good.EndMinute = 1439;
