@@ -17,5 +17,6 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
                  bool json);
 // config put: a configuration file that parses whole in the box's layout, corrected as a
 // write from the page corrects it, written to the box and read back. A file with a value the
-// settings page would not take is written only when forced.
+// settings page would not take, or a schedule entry the schedule editor could not have written,
+// is written only when forced.
 int RunConfigPut(CliContext& context, const std::string& file, bool force);
