@@ -23,11 +23,11 @@ WholeFileRead FileReadRefusal(FileReadOutcome outcome) {
   return result;
 }
 
-WholeFileRead ReadUpTo(size_t maxBytes, const ReadSome& readSome) {
+WholeFileRead ReadHead(size_t maxBytes, const ReadSome& readSome) {
   WholeFileRead result;
   std::array<uint8_t, kReadBlockBytes> block;
-  while (result.bytes.size() <= maxBytes) {
-    const size_t room = std::min(block.size(), maxBytes + 1 - result.bytes.size());
+  while (result.bytes.size() < maxBytes) {
+    const size_t room = std::min(block.size(), maxBytes - result.bytes.size());
     const std::ptrdiff_t got = readSome(block.data(), room);
     if (got < 0) {
       return FileReadFailure(static_cast<int>(-got));
@@ -37,9 +37,14 @@ WholeFileRead ReadUpTo(size_t maxBytes, const ReadSome& readSome) {
     }
     result.bytes.insert(result.bytes.end(), block.begin(), block.begin() + got);
   }
+  result.outcome = FileReadOutcome::kRead;
+  return result;
+}
+
+WholeFileRead ReadUpTo(size_t maxBytes, const ReadSome& readSome) {
+  WholeFileRead result = ReadHead(maxBytes + 1, readSome);
   if (result.bytes.size() > maxBytes) {
     return FileReadRefusal(FileReadOutcome::kTooLong);
   }
-  result.outcome = FileReadOutcome::kRead;
   return result;
 }

@@ -25,9 +25,8 @@ class ReadDescriptor {
   int m_fd;
 };
 
-}  // namespace
-
-WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+WholeFileRead ReadRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                              ReadExtent extent) {
   // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; the check after it
   // refuses the FIFO, and the flag is cleared before a regular file is read.
   const ReadDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -41,14 +40,14 @@ WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) 
   if (!S_ISREG(status.st_mode)) {
     return FileReadRefusal(FileReadOutcome::kNotRegular);
   }
-  if (static_cast<uintmax_t>(status.st_size) > maxBytes) {
+  if (extent == ReadExtent::kWhole && static_cast<uintmax_t>(status.st_size) > maxBytes) {
     return FileReadRefusal(FileReadOutcome::kTooLong);
   }
   const int flags = fcntl(file.Fd(), F_GETFL);
   if (flags < 0 || fcntl(file.Fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return FileReadFailure(errno);
   }
-  return ReadUpTo(maxBytes, [&](uint8_t* into, size_t room) -> std::ptrdiff_t {
+  const ReadSome readSome = [&](uint8_t* into, size_t room) -> std::ptrdiff_t {
     for (;;) {
       const ssize_t got = read(file.Fd(), into, room);
       if (got >= 0) {
@@ -58,5 +57,16 @@ WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) 
         return -errno;
       }
     }
-  });
+  };
+  return extent == ReadExtent::kWhole ? ReadUpTo(maxBytes, readSome) : ReadHead(maxBytes, readSome);
+}
+
+}  // namespace
+
+WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, ReadExtent::kWhole);
+}
+
+WholeFileRead ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, ReadExtent::kHead);
 }

@@ -28,3 +28,7 @@ struct WholeFileRead {
 // a FIFO is opened without blocking and refused before anything is read. At most one byte past
 // the limit is read, so a device without end or a huge file costs neither time nor memory.
 WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+
+// The first bytes of the regular file at path, at most maxBytes of them, for files of which
+// only a head counts; a longer file is no fault. Opens as ReadWholeFile does, never waiting.
+WholeFileRead ReadFileHead(const std::filesystem::path& path, size_t maxBytes);

@@ -25,9 +25,8 @@ int LastError() {
   return static_cast<int>(GetLastError());
 }
 
-}  // namespace
-
-WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+WholeFileRead ReadRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                              ReadExtent extent) {
   // FILE_FLAG_BACKUP_SEMANTICS lets a folder open too, so that it is refused by what it is
   // rather than by a misleading "access denied"; links are followed by the open itself.
   const ReadHandle file(CreateFileW(path.c_str(), GENERIC_READ,
@@ -49,14 +48,25 @@ WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) 
   }
   const uint64_t size =
       (static_cast<uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-  if (size > maxBytes) {
+  if (extent == ReadExtent::kWhole && size > maxBytes) {
     return FileReadRefusal(FileReadOutcome::kTooLong);
   }
-  return ReadUpTo(maxBytes, [&](uint8_t* into, size_t room) -> std::ptrdiff_t {
+  const ReadSome readSome = [&](uint8_t* into, size_t room) -> std::ptrdiff_t {
     DWORD got = 0;
     if (!ReadFile(file.Handle(), into, static_cast<DWORD>(room), &got, nullptr)) {
       return -LastError();
     }
     return static_cast<std::ptrdiff_t>(got);
-  });
+  };
+  return extent == ReadExtent::kWhole ? ReadUpTo(maxBytes, readSome) : ReadHead(maxBytes, readSome);
+}
+
+}  // namespace
+
+WholeFileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, ReadExtent::kWhole);
+}
+
+WholeFileRead ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, ReadExtent::kHead);
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <limits>
-#include <new>
 
 #include "platform/Utf8Path.h"
 #include "service/FileListing.h"
 #include "service/FillText.h"
+#include "service/FirmwareImageFile.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
 
@@ -19,7 +17,6 @@ constexpr int kReleaseWithoutDigestCheck = 99;
 
 // Message box texts, filled with the image's file name (and the two digests).
 constexpr const char* kDigestMismatchText = "MD5 Error: %s\nfile digest %s\nname digest %s";
-constexpr const char* kUnreadableImageText = "%s cannot be read";
 constexpr const char* kEmptyImageText = "%s is empty; it is not sent to the box";
 
 std::string UpperCase(std::string text) {
@@ -28,46 +25,17 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-// The reason the chosen image may not be sent; empty when its digest is accepted.
-std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDigest) {
+// The reason the chosen image, read as bytes, may not be sent; empty when its digest is
+// accepted. The digest is taken of the very bytes that would be sent.
+std::string DigestProblem(const FirmwareImage& chosen, const std::vector<uint8_t>& bytes,
+                          const std::string& nameDigest) {
   const std::string expected = UpperCase(nameDigest);
-  const std::string actual = Md5OfFile(chosen.path);
-  const std::string name = PathToUtf8(chosen.path.filename());
-  if (actual.empty()) {
-    return FillText(kUnreadableImageText, name.c_str());
-  }
+  const std::string actual = Md5OfBytes(bytes);
   if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
     return "";
   }
+  const std::string name = PathToUtf8(chosen.path.filename());
   return FillText(kDigestMismatchText, name.c_str(), actual.c_str(), expected.c_str());
-}
-
-// Reads the whole file into chosen.image; false when it cannot be read in full.
-bool LoadImage(FirmwareImage& chosen, StatusStrip& statusStrip) {
-  std::ifstream file(chosen.path, std::ios::binary | std::ios::ate);
-  if (!file) {
-    return false;
-  }
-  const std::streamoff length = file.tellg();
-  // The size travels as 32 bits and the progress bar counts in signed 32 bits: a larger file
-  // cannot be an image for the box.
-  if (length < 0 || length > std::numeric_limits<int32_t>::max()) {
-    return false;
-  }
-  chosen.size = static_cast<uint32_t>(length);
-  bool allocated = true;
-  try {
-    chosen.image.resize(chosen.size);
-  } catch (const std::bad_alloc&) {
-    allocated = false;
-  }
-  statusStrip.SetProgress(static_cast<int32_t>(chosen.size), 0);
-  if (!allocated) {
-    return false;
-  }
-  file.seekg(0);
-  file.read(reinterpret_cast<char*>(chosen.image.data()), length);
-  return file.gcount() == length;
 }
 
 }  // namespace
@@ -77,7 +45,7 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   StatusStrip& statusStrip) {
   FirmwareImage chosen;
   std::string nameDigest;
-  for (const std::string& fileName : ListFilesWithExtension(firmwareFolder, ".bin")) {
+  for (const std::string& fileName : ListEntriesWithExtension(firmwareFolder, ".bin")) {
     const FirmwareImageName name = ParseFirmwareImageName(fileName);
     if (name.family == family && name.release > chosen.release) {
       chosen.release = name.release;
@@ -89,9 +57,17 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
     return chosen;
   }
   const std::string name = PathToUtf8(chosen.path.filename());
-  chosen.problem = DigestProblem(chosen, nameDigest);
-  if (chosen.problem.empty() && !LoadImage(chosen, statusStrip)) {
-    chosen.problem = FillText(kUnreadableImageText, name.c_str());
+  // Read once, only when regular and within the limit: a FIFO named as the newest image is
+  // refused rather than waited on, and the digest is checked on the bytes that are sent.
+  WholeFileRead read = ReadImageFile(chosen.path);
+  chosen.problem = ImageReadProblem(name, read);
+  if (chosen.problem.empty()) {
+    chosen.problem = DigestProblem(chosen, read.bytes, nameDigest);
+  }
+  if (chosen.problem.empty()) {
+    chosen.size = static_cast<uint32_t>(read.bytes.size());
+    chosen.image = std::move(read.bytes);
+    statusStrip.SetProgress(static_cast<int32_t>(chosen.size), 0);
   }
   // An empty image would leave the box with nothing to start from.
   if (chosen.problem.empty() && chosen.image.empty()) {

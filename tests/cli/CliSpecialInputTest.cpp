@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 
 #include "CliPrograms.h"
 #include "config/record/ConfigRecord.h"
@@ -85,6 +86,36 @@ TEST(CliSpecialInputTest, SpecialFilesAreRefusedAtOnceByEveryCommandThatReadsOne
       EXPECT_EQ(r.err, "velmora-cli: " + command.message(path, file.kind));
       EXPECT_EQ(r.out, "");
     }
+  }
+}
+
+// Each special file named as the newest image of a firmware folder: upgrade refuses the
+// folder at once with the entry's name, before any box is asked for (the port leads nowhere,
+// which would otherwise end in exit 3).
+TEST(CliSpecialInputTest, SpecialFileNamedAsAnImageIsRefusedBeforeAnyBoxIsAsked) {
+  const std::string kImage = "PX-47_12_4267FC8D1F686C805196D298E5F9C733.bin";
+  const size_t kinds = MakeSpecialFiles(TempFolder()).size();
+  for (size_t k = 0; k < kinds; ++k) {
+    TempFolder folder;
+    const SpecialFile file = MakeSpecialFiles(folder)[k];
+    SCOPED_TRACE(file.why);
+    const std::filesystem::path firmware = folder.Path() / "firmware";
+    folder.WriteFile("firmware/PX-47_11_4267FC8D1F686C805196D298E5F9C733.bin", "first image");
+    PutSpecialFileAt(file, firmware / kImage);
+    const std::vector<std::string> args = {"--port", (folder.Path() / "no-port").string(),
+                                           "upgrade", "--firmware-dir", firmware.string()};
+    const CommandResult r = ReturnsWithin(kCommandLimit, "upgrade", [&] { return Cli(args); });
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    const std::map<SpecialFileKind, std::string> kWhy = {
+        {SpecialFileKind::kNotRegular,
+         " is not a regular file (a folder, FIFO or device); it is not sent to the box\n"},
+        {SpecialFileKind::kMissing, " cannot be read\n"},
+        {SpecialFileKind::kHuge,
+         " holds more than 16777216 bytes; an image holds at most 16 MiB and it is not sent to "
+         "the box\n"},
+    };
+    EXPECT_EQ(r.err, "velmora-cli: " + kImage + kWhy.at(file.kind));
+    EXPECT_EQ(r.out, "");
   }
 }
 

@@ -21,3 +21,13 @@ std::vector<SpecialFile> MakeSpecialFiles(const TempFolder& folder) {
       {"huge sparse file", huge, SpecialFileKind::kHuge},
   };
 }
+
+void PutSpecialFileAt(const SpecialFile& file, const std::filesystem::path& at) {
+  std::filesystem::create_directories(at.parent_path());
+  std::error_code error;
+  if (std::filesystem::is_character_file(file.path, error)) {
+    std::filesystem::create_symlink(file.path, at);
+  } else {
+    std::filesystem::rename(file.path, at);
+  }
+}
