@@ -91,7 +91,7 @@ TEST(CliSpecialInputTest, SpecialFilesAreRefusedAtOnceByEveryCommandThatReadsOne
 
 // Each special file named as the newest image of a firmware folder: upgrade refuses the
 // folder at once with the entry's name, before any box is asked for (the port leads nowhere,
-// which would otherwise end in exit 3).
+// which would otherwise end in exit 3); firmware list reads it no more than upgrade does.
 TEST(CliSpecialInputTest, SpecialFileNamedAsAnImageIsRefusedBeforeAnyBoxIsAsked) {
   const std::string kImage = "PX-47_12_4267FC8D1F686C805196D298E5F9C733.bin";
   const size_t kinds = MakeSpecialFiles(TempFolder()).size();
@@ -116,6 +116,15 @@ TEST(CliSpecialInputTest, SpecialFileNamedAsAnImageIsRefusedBeforeAnyBoxIsAsked)
     };
     EXPECT_EQ(r.err, "velmora-cli: " + kImage + kWhy.at(file.kind));
     EXPECT_EQ(r.out, "");
+    // The listing still shows the good image, and says what is wrong with the other entry.
+    const CommandResult list = ReturnsWithin(kCommandLimit, "firmware list", [&] {
+      return Cli({"firmware", "list", firmware.string()});
+    });
+    EXPECT_EQ(list.exitCode, 2);
+    EXPECT_EQ(list.err, r.err);
+    EXPECT_EQ(
+        list.out,
+        "PX-47_11_4267FC8D1F686C805196D298E5F9C733.bin  family PX-47  release 11  digest ok\n");
   }
 }
 
