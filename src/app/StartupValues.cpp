@@ -2,44 +2,30 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "platform/UserDataFolder.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
 // Only the first characters of pref.txt's first line name the language.
 constexpr size_t kLanguageCodeLength = 2;
 
-// Markers and pref.txt count only as regular files (or links to one): opening a FIFO of that
-// name would wait for a writer, and a device could be read without end.
-bool IsRegularFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
-}
-
-// A marker counts when it can be opened for reading; its content does not matter.
+// A marker counts when it opens as a regular file (or a link to one); its content does not
+// matter, so none of it is read. A FIFO of that name is never waited on.
 bool MarkerPresent(const std::string& path) {
-  if (!IsRegularFile(path)) {
-    return false;
-  }
-  std::ifstream in(PathFromUtf8(path));
-  return in.is_open();
+  const FileReadOutcome outcome = ReadFileHead(PathFromUtf8(path), 0).outcome;
+  return outcome == FileReadOutcome::kRead;
 }
 
-// As much of pref.txt's first line as can name a language; empty when there is no such file.
-// A longer line is never read whole.
+// As much of pref.txt's first line as can name a language; empty when there is no such
+// regular file. A longer file is never read further.
 std::string PrefLineHead(const std::string& path) {
-  if (!IsRegularFile(path)) {
-    return "";
-  }
-  std::ifstream pref(PathFromUtf8(path));
-  std::string head(kLanguageCodeLength, '\0');
-  pref.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(pref.gcount()));
-  return head.substr(0, head.find('\n'));
+  const WholeFileRead head = ReadFileHead(PathFromUtf8(path), kLanguageCodeLength);
+  const std::string text(head.bytes.begin(), head.bytes.end());
+  return text.substr(0, text.find('\n'));
 }
 
 std::string WithoutTrailingSeparator(std::string folder) {

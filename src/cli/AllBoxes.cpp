@@ -94,6 +94,7 @@ void RunOneBox(const CliContext& base, const BoxCommand& command, BoxBoard& boar
   CliContext context;
   context.ports = {run.port};
   context.trace = base.trace;
+  context.waitSeconds = base.waitSeconds;
   context.startFolder = base.startFolder;
   context.boxProgress = &board.Strip(index);
   context.traceLabel = run.port + ": ";

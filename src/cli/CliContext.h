@@ -49,6 +49,9 @@ struct CliContext {
 // One line "velmora-cli: <text>" on stderr.
 void PrintError(const std::string& text);
 
+// Why an input file that is a folder, FIFO or device is not read.
+constexpr const char* kNotRegularFileText = "not a regular file (a folder, FIFO or device)";
+
 // The tool runs without a window: notices become lines on stderr.
 class StderrNotices : public Notices {
  public:

@@ -1,8 +1,6 @@
 #include "cli/ConfigCommands.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
@@ -19,18 +17,24 @@ namespace {
 
 // Reads a configuration file; the record buffer of a file holds kMaxConfigFileBytes.
 int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(PathFromUtf8(path), std::ios::binary);
-  if (!in) {
-    PrintError("cannot read " + path);
-    return kExitUsage;
+  WholeFileRead read = ReadWholeFile(PathFromUtf8(path), kMaxConfigFileBytes);
+  switch (read.outcome) {
+    case FileReadOutcome::kRead:
+      bytes = std::move(read.bytes);
+      return kExitDone;
+    case FileReadOutcome::kNotRegular:
+      PrintError("cannot read " + path + ": " + kNotRegularFileText);
+      return kExitUsage;
+    case FileReadOutcome::kTooLong:
+      PrintError(path + " holds more than " + std::to_string(kMaxConfigFileBytes) +
+                 " bytes; a configuration file holds at most " +
+                 std::to_string(kMaxConfigFileBytes));
+      return kExitUsage;
+    case FileReadOutcome::kFailed:
+      break;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (bytes.size() > kMaxConfigFileBytes) {
-    PrintError(path + " holds " + std::to_string(bytes.size()) +
-               " bytes; a configuration file holds at most " + std::to_string(kMaxConfigFileBytes));
-    return kExitUsage;
-  }
-  return kExitDone;
+  PrintError("cannot read " + path);
+  return kExitUsage;
 }
 
 std::string Describe(SetFieldResult result) {
@@ -130,7 +134,8 @@ int RunConfigDecode(const std::string& file, int modelCode, bool json) {
   return kExitDone;
 }
 
-int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool json) {
+int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool force,
+                 bool json) {
   if (!context.Connect()) {
     return kExitNoBox;
   }
@@ -156,6 +161,14 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
       if (const auto outside = FieldOutsidePage(config, model, name)) {
         PrintError(OutOfRange(assignment, outside->warning, "nothing was written"));
         return kExitUsage;
+      }
+      if (const auto outside = ScheduleFieldOutsideEditor(config, model, name); outside && !force) {
+        PrintError(OutOfRange(assignment, outside->warning,
+                              "give --force to write it all the same; nothing was written"));
+        return kExitUsage;
+      } else if (outside) {
+        PrintError("warning: " +
+                   OutOfRange(assignment, outside->warning, "written as --force asks"));
       }
     }
     return kExitDone;

@@ -11,9 +11,12 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json);
 // when a value lies outside what the settings page allows on that model.
 int RunConfigDecode(const std::string& file, int modelCode, bool json);
 // config set: changes named fields, writes the record as a page edit would, reads it back.
-// A value the settings page would refuse is refused with the page's warning.
-int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool json);
+// A value the settings page would refuse is refused with the page's warning; a schedule field
+// the schedule editor could not have written only without force.
+int RunConfigSet(CliContext& context, const std::vector<std::string>& assignments, bool force,
+                 bool json);
 // config put: a configuration file that parses whole in the box's layout, corrected as a
 // write from the page corrects it, written to the box and read back. A file with a value the
-// settings page would not take is written only when forced.
+// settings page would not take, or a schedule entry the schedule editor could not have written,
+// is written only when forced.
 int RunConfigPut(CliContext& context, const std::string& file, bool force);

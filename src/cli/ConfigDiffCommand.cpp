@@ -1,7 +1,5 @@
 #include "cli/ConfigDiffCommand.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "cli/BoxConfigEdit.h"
@@ -15,6 +13,7 @@
 #include "config/record/ModelRules.h"
 #include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -40,15 +39,19 @@ int ReadSide(CliContext& context, Side& side) {
     }
     return kExitDone;
   }
-  std::ifstream in(PathFromUtf8(side.name), std::ios::binary);
-  if (!in) {
-    return Refuse(side.name, kConfigReadErrorText);
+  WholeFileRead read = ReadWholeFile(PathFromUtf8(side.name), kMaxConfigFileBytes);
+  switch (read.outcome) {
+    case FileReadOutcome::kRead:
+      side.bytes = std::move(read.bytes);
+      return kExitDone;
+    case FileReadOutcome::kNotRegular:
+      return Refuse(side.name, kNotRegularFileText);
+    case FileReadOutcome::kTooLong:
+      return Refuse(side.name, GetAddedText(kCommandLineLanguage, AddedText::kConfigFileTooLong));
+    case FileReadOutcome::kFailed:
+      break;
   }
-  side.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (side.bytes.size() > kMaxConfigFileBytes) {
-    return Refuse(side.name, GetAddedText(kCommandLineLanguage, AddedText::kConfigFileTooLong));
-  }
-  return kExitDone;
+  return Refuse(side.name, kConfigReadErrorText);
 }
 
 bool IsWholeIn(const std::vector<uint8_t>& bytes, uint8_t model) {

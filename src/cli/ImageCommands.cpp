@@ -12,6 +12,7 @@
 #include "cli/TerminalStrip.h"
 #include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
+#include "service/FirmwareImageFile.h"
 #include "service/FirmwareUpgrade.h"
 #include "service/LogoUpload.h"
 
@@ -87,6 +88,15 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
     PrintError(error);
     return kExitUsage;
   }
+  const std::string folder =
+      firmwareFolder.empty() ? PathToUtf8(PathFromUtf8(startFolder) / "firmware") : firmwareFolder;
+  // The family is known only once the box has answered, so every entry named as an image is
+  // judged before the box is asked anything.
+  const std::string imageProblem = FirmwareFolderProblem(PathFromUtf8(folder));
+  if (!imageProblem.empty()) {
+    PrintError(imageProblem);
+    return kExitUsage;
+  }
   if (!context.Connect()) {
     return kExitNoBox;
   }
@@ -95,8 +105,6 @@ int RunUpgradeCommand(CliContext& context, const std::string& firmwareFolder, bo
   StatusStrip& strip = context.ProgressStrip(terminal);
   context.link.SetStatusStrip(&strip);
   Out() << "before: " << Versions(context.identity, notices) << std::endl;
-  const std::string folder =
-      firmwareFolder.empty() ? PathToUtf8(PathFromUtf8(startFolder) / "firmware") : firmwareFolder;
   UpgradeRun run(noBackup ? BackupPolicy::Skipped : BackupPolicy::Required);
   run.SetBoxTag(context.boxTag);
   if (force) {

@@ -6,14 +6,9 @@
 
 #include "platform/PortWatcher.h"
 
-namespace {
-
-constexpr auto kAttemptPeriod = std::chrono::seconds(1);
-
-}  // namespace
-
 bool AttemptUntil(const std::vector<std::string>& explicitPorts,
-                  std::chrono::steady_clock::duration limit, const std::function<bool()>& attempt) {
+                  std::chrono::steady_clock::duration limit, const std::function<bool()>& attempt,
+                  std::chrono::steady_clock::duration period) {
   std::mutex mutex;
   std::condition_variable changed;
   bool appeared = false;
@@ -29,7 +24,7 @@ bool AttemptUntil(const std::vector<std::string>& explicitPorts,
       return false;
     }
     std::unique_lock<std::mutex> lock(mutex);
-    changed.wait_until(lock, std::min(now + kAttemptPeriod, deadline), [&] { return appeared; });
+    changed.wait_until(lock, std::min(now + period, deadline), [&] { return appeared; });
     appeared = false;
   }
   return true;

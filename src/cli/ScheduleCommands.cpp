@@ -132,7 +132,7 @@ int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, 
     return kExitUsage;
   }
   entry.Weekdays = *weekdays;
-  entry.Action = typed.action == "play" ? 0 : 1;
+  entry.Action = typed.action == "play" ? kPlayAction : kRecordAction;
   entry.FileName = typed.file;
   return EditSchedule(
       context,

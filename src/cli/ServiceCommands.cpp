@@ -12,6 +12,7 @@
 #include "link/CommandCodes.h"
 #include "platform/Utf8Path.h"
 #include "service/FileListing.h"
+#include "service/FirmwareImageFile.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
 #include "service/PcClock.h"
@@ -93,9 +94,9 @@ int RunStatusCommand(CliContext& context, bool json) {
   return kExitDone;
 }
 
-int RunClockSetCommand(CliContext& context, const std::string& when) {
+int RunClockSetCommand(CliContext& context, const std::optional<std::string>& when) {
   std::string fault;
-  const std::optional<BoxClock> clock = when.empty() ? PcLocalTime() : ParseTypedClock(when, fault);
+  const std::optional<BoxClock> clock = when ? ParseTypedClock(*when, fault) : PcLocalTime();
   if (!clock) {
     PrintError(fault);
     return kExitUsage;
@@ -111,20 +112,29 @@ int RunClockSetCommand(CliContext& context, const std::string& when) {
 }
 
 int RunFirmwareListCommand(const std::string& folder) {
-  const auto names = ListFilesWithExtension(PathFromUtf8(folder), ".bin");
+  const auto names = ListEntriesWithExtension(PathFromUtf8(folder), ".bin");
   if (names.empty()) {
     Out() << "no image files in " << folder << std::endl;
     return kExitDone;
   }
+  // Every entry is listed; one that is no regular image file is said on its own line and
+  // makes the listing end with exit 2, so that a script notices it.
+  int exitCode = kExitDone;
   for (const auto& fileName : names) {
+    const WholeFileRead read = ReadImageFile(PathFromUtf8(folder) / PathFromUtf8(fileName));
+    const std::string problem = ImageReadProblem(fileName, read);
+    if (!problem.empty()) {
+      PrintError(problem);
+      exitCode = kExitUsage;
+      continue;
+    }
     const FirmwareImageName name = ParseFirmwareImageName(fileName);
-    const std::string digest = Md5OfFile(PathFromUtf8(folder) / PathFromUtf8(fileName));
     std::string expected = name.digest;
     for (char& c : expected) {
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     Out() << fileName << "  family " << name.family << "  release " << name.release << "  digest "
-          << (digest == expected ? "ok" : "MISMATCH") << std::endl;
+          << (Md5OfBytes(read.bytes) == expected ? "ok" : "MISMATCH") << std::endl;
   }
-  return kExitDone;
+  return exitCode;
 }

@@ -1,5 +1,6 @@
 // velmora-cli: the configurator's operations from a shell, for scripts and for service work.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "app/StartupValues.h"
 #include "cli/AllBoxes.h"
@@ -22,6 +23,15 @@ namespace {
 
 // A day: a wait longer than that is a mistyped number, not a plan.
 constexpr int kLongestWaitSeconds = 24 * 60 * 60;
+
+// Digits only: the number parser alone would also take " 5" and "0x10".
+const CLI::Validator kPlainDecimal(
+    [](const std::string& text) {
+      const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+      return digits ? std::string() : "\"" + text + "\" is not a whole number of seconds";
+    },
+    "SECONDS");
 
 // Each command runs from its callback and leaves its exit code here.
 struct Commands {
@@ -77,8 +87,12 @@ struct Commands {
     auto* clockSet = clock->add_subcommand("set", "set the box's clock");
     auto* whenOption = clockSet->add_option("when", when, "\"YYYY-MM-DD HH:MM:SS\"");
     clockSet->add_flag("--now", now, "the PC's local time (the default)")->excludes(whenOption);
-    clockSet->callback(
-        [this] { OnBoxes([this](CliContext& box) { return RunClockSetCommand(box, when); }); });
+    // An empty text typed is a clock typed wrong, not the PC's time asked for.
+    clockSet->callback([this, whenOption] {
+      const std::optional<std::string> typed =
+          whenOption->count() > 0 ? std::optional(when) : std::nullopt;
+      OnBoxes([this, typed](CliContext& box) { return RunClockSetCommand(box, typed); });
+    });
     auto* firmware = app.add_subcommand("firmware", "image files")->require_subcommand(1);
     auto* list = firmware->add_subcommand("list", "list the image files of a folder");
     list->add_option("dir", folder, "folder (default: the start folder's firmware folder)");
@@ -215,8 +229,9 @@ struct Commands {
     auto* set = config->add_subcommand("set", "change fields, write, read back");
     set->add_option("assignments", assignments, "NAME=VALUE ...")->required();
     set->add_flag("--json", json, "print JSON");
+    set->add_flag("--force", force, "write schedule entries the schedule editor would refuse");
     set->callback([this] {
-      OnBoxes([this](CliContext& box) { return RunConfigSet(box, assignments, json); });
+      OnBoxes([this](CliContext& box) { return RunConfigSet(box, assignments, force, json); });
     });
     auto* put = config->add_subcommand("put", "write a configuration file to the box");
     put->add_option("file", file, "configuration file")->required();
@@ -237,6 +252,7 @@ int main(int argc, char** argv) {
   app.add_option("--wait", commands.context.waitSeconds,
                  "wait up to SECONDS for a box to appear before the command gives up")
       ->type_name("SECONDS")
+      ->check(kPlainDecimal)
       ->check(CLI::Range(1, kLongestWaitSeconds));
   app.add_flag("--trace", commands.context.trace, "print every frame in hex on stderr");
   app.add_option("--folder", commands.context.startFolder,

@@ -209,6 +209,29 @@ const AddedTextRow AddedTextTable[kAddedTextCount] = {
       "%1 ist leer; sie wird nicht an das Gerät gesendet.",
       "%1 jest pusty; nie zostanie wysłany do urządzenia.",
       "%1 está vacío; no se envía al equipo."}},
+    {AddedText::kImageNotRegular,
+     {"%1 is not a regular file (a folder, FIFO or device); it is not sent to the box.",
+      "%1 n'est pas un fichier ordinaire (dossier, FIFO ou périphérique) ; il n'est pas envoyé "
+      "au boîtier.",
+      "%1 non è un file normale (cartella, FIFO o dispositivo); non viene inviato all'unità.",
+      "%1 ist keine normale Datei (Ordner, FIFO oder Gerät); sie wird nicht an das Gerät "
+      "gesendet.",
+      "%1 nie jest zwykłym plikiem (folder, FIFO lub urządzenie); nie zostanie wysłany do "
+      "urządzenia.",
+      "%1 no es un archivo normal (carpeta, FIFO o dispositivo); no se envía al equipo."}},
+    {AddedText::kImageTooLarge,
+     {"%1 holds more than 16777216 bytes; an image holds at most 16 MiB and it is not sent to "
+      "the box.",
+      "%1 contient plus de 16777216 octets ; une image en contient au plus 16 Mio et il n'est "
+      "pas envoyé au boîtier.",
+      "%1 contiene più di 16777216 byte; un'immagine ne contiene al massimo 16 MiB e non viene "
+      "inviato all'unità.",
+      "%1 enthält mehr als 16777216 Bytes; ein Image enthält höchstens 16 MiB, sie wird nicht "
+      "an das Gerät gesendet.",
+      "%1 zawiera ponad 16777216 bajtów; obraz ma najwyżej 16 MiB i nie zostanie wysłany do "
+      "urządzenia.",
+      "%1 contiene más de 16777216 bytes; una imagen tiene como máximo 16 MiB y no se envía al "
+      "equipo."}},
     {AddedText::kEnterInteger,
      {"Enter an integer.", "Entrez un nombre entier.", "Inserire un numero intero.",
       "Geben Sie eine ganze Zahl ein.", "Wpisz liczbę całkowitą.", "Introduzca un número entero."}},

@@ -52,6 +52,8 @@ enum class AddedText {
   kImageDigestMismatch,  // %1 the file, %2 its digest, %3 the digest in its name
   kImageUnreadable,      // %1 the file
   kImageEmpty,           // %1 the file
+  kImageNotRegular,      // %1 the file
+  kImageTooLarge,        // %1 the file
   kEnterInteger,
   kEnterIntegerBetween,  // %1 and %2 the bounds
   kEnterCharacters,      // %1 the limit

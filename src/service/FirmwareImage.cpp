@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <limits>
-#include <new>
 
 #include "lang/AddedTexts.h"
 #include "lang/Placeholder.h"
 #include "platform/Utf8Path.h"
 #include "service/FileListing.h"
+#include "service/FirmwareImageFile.h"
 #include "service/FirmwareImageName.h"
 #include "service/Md5.h"
 
@@ -18,61 +16,24 @@ namespace {
 // Release 99 marks an image that is sent even when its digest does not match its name.
 constexpr int kReleaseWithoutDigestCheck = 99;
 
-// A message box text of languageIndex about the image file name.
-std::string ImageText(AddedText id, int languageIndex, const std::string& name) {
-  return ReplacePlaceholder(GetAddedText(languageIndex, id), "%1", name);
-}
-
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
-// The reason the chosen image may not be sent; empty when its digest is accepted.
-std::string DigestProblem(const FirmwareImage& chosen, const std::string& nameDigest,
-                          int languageIndex) {
+// The reason the chosen image, read as bytes, may not be sent; empty when its digest is
+// accepted. The digest is taken of the very bytes that would be sent.
+std::string DigestProblem(const FirmwareImage& chosen, const std::vector<uint8_t>& bytes,
+                          const std::string& nameDigest, int languageIndex) {
   const std::string expected = UpperCase(nameDigest);
-  const std::string actual = Md5OfFile(chosen.path);
-  const std::string name = PathToUtf8(chosen.path.filename());
-  if (actual.empty()) {
-    return ImageText(AddedText::kImageUnreadable, languageIndex, name);
-  }
+  const std::string actual = Md5OfBytes(bytes);
   if (actual == expected || chosen.release == kReleaseWithoutDigestCheck) {
     return "";
   }
-  return ReplacePlaceholder(
-      ReplacePlaceholder(ImageText(AddedText::kImageDigestMismatch, languageIndex, name), "%2",
-                         actual),
-      "%3", expected);
-}
-
-// Reads the whole file into chosen.image; false when it cannot be read in full.
-bool LoadImage(FirmwareImage& chosen, StatusStrip& statusStrip) {
-  std::ifstream file(chosen.path, std::ios::binary | std::ios::ate);
-  if (!file) {
-    return false;
-  }
-  const std::streamoff length = file.tellg();
-  // The size travels as 32 bits and the progress bar counts in signed 32 bits: a larger file
-  // cannot be an image for the box.
-  if (length < 0 || length > std::numeric_limits<int32_t>::max()) {
-    return false;
-  }
-  chosen.size = static_cast<uint32_t>(length);
-  bool allocated = true;
-  try {
-    chosen.image.resize(chosen.size);
-  } catch (const std::bad_alloc&) {
-    allocated = false;
-  }
-  statusStrip.SetProgress(static_cast<int32_t>(chosen.size), 0);
-  if (!allocated) {
-    return false;
-  }
-  file.seekg(0);
-  file.read(reinterpret_cast<char*>(chosen.image.data()), length);
-  return file.gcount() == length;
+  const std::string name = PathToUtf8(chosen.path.filename());
+  return ReplacePlaceholders(GetAddedText(languageIndex, AddedText::kImageDigestMismatch),
+                             {name, actual, expected});
 }
 
 }  // namespace
@@ -82,7 +43,7 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   StatusStrip& statusStrip, int languageIndex) {
   FirmwareImage chosen;
   std::string nameDigest;
-  for (const std::string& fileName : ListFilesWithExtension(firmwareFolder, ".bin")) {
+  for (const std::string& fileName : ListEntriesWithExtension(firmwareFolder, ".bin")) {
     const FirmwareImageName name = ParseFirmwareImageName(fileName);
     if (name.family == family && name.release > chosen.release) {
       chosen.release = name.release;
@@ -94,13 +55,22 @@ FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
     return chosen;
   }
   const std::string name = PathToUtf8(chosen.path.filename());
-  chosen.problem = DigestProblem(chosen, nameDigest, languageIndex);
-  if (chosen.problem.empty() && !LoadImage(chosen, statusStrip)) {
-    chosen.problem = ImageText(AddedText::kImageUnreadable, languageIndex, name);
+  // Read once, only when regular and within the limit: a FIFO named as the newest image is
+  // refused rather than waited on, and the digest is checked on the bytes that are sent.
+  WholeFileRead read = ReadImageFile(chosen.path);
+  chosen.problem = ImageReadProblem(name, read, languageIndex);
+  if (chosen.problem.empty()) {
+    chosen.problem = DigestProblem(chosen, read.bytes, nameDigest, languageIndex);
+  }
+  if (chosen.problem.empty()) {
+    chosen.size = static_cast<uint32_t>(read.bytes.size());
+    chosen.image = std::move(read.bytes);
+    statusStrip.SetProgress(static_cast<int32_t>(chosen.size), 0);
   }
   // An empty image would leave the box with nothing to start from.
   if (chosen.problem.empty() && chosen.image.empty()) {
-    chosen.problem = ImageText(AddedText::kImageEmpty, languageIndex, name);
+    chosen.problem =
+        ReplacePlaceholder(GetAddedText(languageIndex, AddedText::kImageEmpty), "%1", name);
   }
   if (!chosen.problem.empty()) {
     chosen.release = 0;

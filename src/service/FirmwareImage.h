@@ -29,9 +29,11 @@ struct FirmwareImage {
 // firmwareFolder (names "<family>_<release 2 chars>..<32-digit MD5>.bin"; family compared
 // exactly, the first file in name order wins among equal releases), checks its MD5 against its
 // name and loads it. A digest mismatch ("MD5 Error" with the file name and both digests), an
-// empty file or one that cannot be read is shown in a message box and gives release 0; release
-// 99 is accepted without a matching digest. Shows the progress bar (total = size) once the
-// file is open. Sends nothing to the box. The message box speaks languageIndex.
+// empty file, one that cannot be read, or a newest entry that is no regular file of at most
+// 16 MiB (a folder, FIFO or device named as an image) is shown in a message box and gives
+// release 0; release 99 is accepted without a matching digest. Shows the progress bar (total =
+// size) once the image is read. Sends nothing to the box. The message box speaks
+// languageIndex.
 FirmwareImage SelectFirmwareImage(const std::filesystem::path& firmwareFolder,
                                   const std::string& family, Notices& notices,
                                   StatusStrip& statusStrip, int languageIndex = 0);

@@ -1,14 +1,12 @@
 #include "service/LogoUpload.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <system_error>
 
 #include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 #include "service/PieceTransfer.h"
 #include "service/TransferScope.h"
 
@@ -28,19 +26,6 @@ bool LeavesFolder(const std::string& name) {
       name.find('/') != std::string::npos ||
       (std::filesystem::path::preferred_separator == '\\' && name.find('\\') != std::string::npos);
   return separator || name == "." || name == "..";
-}
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 // Notes the first step the box did not confirm.
@@ -132,18 +117,24 @@ LogoFile ReadLogoFile(const std::string& logosFolder, const std::string& logoNam
     return logo;
   }
   logo.path = PathFromUtf8(logosFolder) / PathFromUtf8(logoName);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(logo.path, error)) {
-    logo.problem = LogoProblem::kMissing;
-    return logo;
-  }
-  auto bytes = ReadWholeFile(logo.path);
-  if (!bytes) {
-    logo.problem = LogoProblem::kUnreadable;
-  } else if (bytes->empty()) {
-    logo.problem = LogoProblem::kEmpty;
-  } else {
-    logo.bytes = std::move(*bytes);
+  WholeFileRead read = ReadWholeFile(logo.path, kShellLogoLimit);
+  switch (read.outcome) {
+    case FileReadOutcome::kRead:
+      logo.problem = read.bytes.empty() ? LogoProblem::kEmpty : LogoProblem::kNone;
+      logo.bytes = std::move(read.bytes);
+      break;
+    case FileReadOutcome::kNotRegular:
+      logo.problem = LogoProblem::kMissing;
+      break;
+    case FileReadOutcome::kTooLong:
+      logo.problem = LogoProblem::kTooLarge;
+      break;
+    case FileReadOutcome::kFailed:
+      // A name that leads nowhere is a missing logo, as a folder of that name is.
+      std::error_code error;
+      logo.problem = std::filesystem::exists(logo.path, error) ? LogoProblem::kUnreadable
+                                                               : LogoProblem::kMissing;
+      break;
   }
   return logo;
 }
@@ -177,8 +168,8 @@ LogoResult UploadLogo(const LogoStep& step) {
 
 bool PutBoxFile(CXmit& link, const std::filesystem::path& localPath, const std::string& remoteName,
                 TransferHost& host) {
-  const auto bytes = ReadWholeFile(localPath);
-  if (!bytes || bytes->empty()) {
+  const WholeFileRead read = ReadWholeFile(localPath, kShellLogoLimit);
+  if (read.outcome != FileReadOutcome::kRead || read.bytes.empty()) {
     return false;
   }
   if (!OpenBoxFileWrite(link, remoteName)) {
@@ -187,7 +178,7 @@ bool PutBoxFile(CXmit& link, const std::filesystem::path& localPath, const std::
   bool sent = false;
   {
     TransferScope scope(link, host);
-    sent = SendInPieces(bytes->data(), bytes->size(), kFileAppendMax, host,
+    sent = SendInPieces(read.bytes.data(), read.bytes.size(), kFileAppendMax, host,
                         [&](size_t, const uint8_t* piece, size_t n) {
                           return AppendBoxFile(link, piece, static_cast<uint16_t>(n));
                         })

@@ -12,6 +12,9 @@
 
 // Area models address the logo with a 16-bit offset, so a logo must be smaller than this.
 constexpr size_t kAreaLogoLimit = 65536;
+// Model 121 takes a logo of any size through its shell; a file past this is no logo at all,
+// and is not read further.
+constexpr size_t kShellLogoLimit = 16u << 20;
 
 // Why a logo file cannot be sent; each is found before anything reaches the box.
 enum class LogoProblem { kNone, kNoName, kOutsideFolder, kMissing, kUnreadable, kEmpty, kTooLarge };
@@ -64,7 +67,8 @@ struct LogoResult {
 LogoResult UploadLogo(const LogoStep& step);
 
 // Writes a local file into a file on the box in 400-byte pieces; true when the box confirmed
-// the opening, every piece and the closing. A missing or empty local file is refused before
-// the remote file is opened, so the box's file is left as it was.
+// the opening, every piece and the closing. A missing or empty local file, one that is not a
+// regular file or one past kShellLogoLimit is refused before the remote file is opened, so the
+// box's file is left as it was.
 bool PutBoxFile(CXmit& link, const std::filesystem::path& localPath, const std::string& remoteName,
                 TransferHost& host);

@@ -35,3 +35,9 @@ std::string Md5OfFile(const std::filesystem::path& path) {
   }
   return UpperHex(context.Finish());
 }
+
+std::string Md5OfBytes(const std::vector<uint8_t>& bytes) {
+  Md5Context context;
+  context.Update(bytes.data(), bytes.size());
+  return UpperHex(context.Finish());
+}

@@ -27,14 +27,59 @@ std::string MinuteText(uint16_t minute) {
   return text;
 }
 
+bool IsCalendarDate(uint32_t packed) {
+  return packed != kNoScheduleDate &&
+         PackScheduleDate(static_cast<int>(packed >> 16), static_cast<int>((packed >> 8) & 0xFF),
+                          static_cast<int>(packed & 0xFF)) == packed;
+}
+
+bool IsDayMinute(uint16_t minute) {
+  return minute < kMinutesPerDay;
+}
+
+bool IsWeekdaySet(uint8_t weekdays) {
+  return (weekdays & ~kAllWeekdays) == 0 && (weekdays & kAllWeekdays) != 0;
+}
+
+struct FieldRule {
+  std::string_view field;
+  bool (*allowed)(const ScheduleEntry&);
+  const char* reason;
+};
+
+constexpr const char* kNoDateReason = "Enter a date of the calendar in the years 1 to 9999.";
+constexpr const char* kNoMinuteReason = "Enter a minute of the day, 0 to 1439.";
+
+// In ScheduleEntry's declared order.
+constexpr FieldRule kFieldRules[] = {
+    {"StartDate", [](const ScheduleEntry& e) { return IsCalendarDate(e.StartDate); },
+     kNoDateReason},
+    {"EndDate", [](const ScheduleEntry& e) { return IsCalendarDate(e.EndDate); }, kNoDateReason},
+    {"StartMinute", [](const ScheduleEntry& e) { return IsDayMinute(e.StartMinute); },
+     kNoMinuteReason},
+    {"EndMinute", [](const ScheduleEntry& e) { return IsDayMinute(e.EndMinute); }, kNoMinuteReason},
+    {"Weekdays", [](const ScheduleEntry& e) { return IsWeekdaySet(e.Weekdays); },
+     "Enter weekday bits 0 (Sunday) to 6 (Monday), at least one."},
+    {"Action",
+     [](const ScheduleEntry& e) { return e.Action == kPlayAction || e.Action == kRecordAction; },
+     "Enter 0 to play or 1 to record."},
+};
+
+std::optional<ScheduleFieldFault> Fault(const FieldRule& rule, const ScheduleEntry& entry) {
+  if (rule.allowed(entry)) {
+    return std::nullopt;
+  }
+  return ScheduleFieldFault{rule.field, rule.reason};
+}
+
 bool EndsBeforeStart(const ScheduleEntry& entry) {
   return entry.EndDate < entry.StartDate ||
          (entry.EndDate == entry.StartDate && entry.EndMinute < entry.StartMinute);
 }
 
 ScheduleRefusal Check(const DeviceConfig& config, const ScheduleEntry& entry) {
-  if (entry.StartDate == kNoScheduleDate || entry.EndDate == kNoScheduleDate ||
-      entry.StartMinute >= kMinutesPerDay || entry.EndMinute >= kMinutesPerDay) {
+  if (!IsCalendarDate(entry.StartDate) || !IsCalendarDate(entry.EndDate) ||
+      !IsDayMinute(entry.StartMinute) || !IsDayMinute(entry.EndMinute)) {
     return ScheduleRefusal::kInvalidTime;
   }
   if (EndsBeforeStart(entry)) {
@@ -130,6 +175,25 @@ ScheduleRefusal AddScheduleEntry(DeviceConfig& config, const ScheduleEntry& entr
   return ScheduleRefusal::kNone;
 }
 
+std::optional<ScheduleFieldFault> ScheduleFieldFaultOf(const ScheduleEntry& entry,
+                                                       std::string_view field) {
+  for (const FieldRule& rule : kFieldRules) {
+    if (rule.field == field) {
+      return Fault(rule, entry);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ScheduleFieldFault> FirstScheduleFieldFault(const ScheduleEntry& entry) {
+  for (const FieldRule& rule : kFieldRules) {
+    if (auto fault = Fault(rule, entry)) {
+      return fault;
+    }
+  }
+  return std::nullopt;
+}
+
 // Going from the last entry down keeps the indexes of those still to be looked at valid.
 bool DeleteScheduleEntries(DeviceConfig& config, const std::vector<bool>& selected) {
   bool removed = false;
@@ -185,10 +249,10 @@ std::array<std::string, kScheduleColumnCount> ScheduleCells(const ScheduleEntry&
           DateText(entry.EndDate),
           MinuteText(entry.EndMinute),
           WeekdayColumn(entry.Weekdays, languageIndex),
-          entry.Action == 0 ? "Play" : "Rec",
+          entry.Action == kPlayAction ? "Play" : "Rec",
           entry.FileName};
 }
 
 uint32_t ScheduleRowColour(const ScheduleEntry& entry) {
-  return entry.Action == 0 ? kPlayColour : kRecordColour;
+  return entry.Action == kPlayAction ? kPlayColour : kRecordColour;
 }

@@ -17,6 +17,10 @@
 constexpr uint32_t kNoScheduleDate = 0;
 constexpr uint16_t kNoScheduleMinute = 0xFFFF;
 
+// The two actions the editor writes.
+constexpr uint8_t kPlayAction = 0;
+constexpr uint8_t kRecordAction = 1;
+
 // year << 16 | month << 8 | day, or kNoScheduleDate when it is not a calendar date of the
 // years 1 to 9999.
 uint32_t PackScheduleDate(int year, int month, int day);
@@ -41,6 +45,22 @@ std::string DescribeRefusal(ScheduleRefusal refusal);
 // starts when an existing one does goes after it. A refused entry changes nothing. An end
 // equal to the start is a valid (empty) window.
 ScheduleRefusal AddScheduleEntry(DeviceConfig& config, const ScheduleEntry& entry);
+
+// A field of a held entry that the editor could not have written: its ScheduleEntry name
+// ("Weekdays") and, in the page's manner, what it may hold.
+struct ScheduleFieldFault {
+  std::string_view field;
+  std::string reason;
+};
+
+// The editor's rules for what one field of an entry may hold, by the field's name: a date of
+// the calendar in the years 1 to 9999, a minute of the day, weekday bits of the seven days
+// with at least one set, play or record. nullopt when the value is allowed or the field
+// (the file name) has no such rule.
+std::optional<ScheduleFieldFault> ScheduleFieldFaultOf(const ScheduleEntry& entry,
+                                                       std::string_view field);
+// The same rules over every field in the entry's declared order: the first that fails.
+std::optional<ScheduleFieldFault> FirstScheduleFieldFault(const ScheduleEntry& entry);
 
 // Removes the entries whose index is marked in selected (indexes past its end are kept);
 // true when at least one was removed. The others keep their order.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StartupValues.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"
 
@@ -41,6 +42,27 @@ TEST(StartupSpecialFilesTest, FifosAndFoldersAreNeitherMarkersNorPrefFiles) {
     EXPECT_FALSE(v.ManufacturerMode);
     EXPECT_FALSE(v.AdvancedMode);
     EXPECT_EQ(v.LanguageIndex, 0);
+  }
+}
+
+// Every special file under each name the start-up reads: only a regular file (the huge one)
+// counts as a marker, none names a language, and start-up returns at once.
+TEST(StartupSpecialFilesTest, EverySpecialFileUnderEachStartupName) {
+  const char* kNames[] = {"pref.txt", "firmware/manufacturer.txt", "firmware/advanced.txt"};
+  const size_t kinds = MakeSpecialFiles(TempFolder()).size();
+  for (const char* name : kNames) {
+    for (size_t k = 0; k < kinds; ++k) {
+      TempFolder start;
+      const SpecialFile file = MakeSpecialFiles(start)[k];
+      SCOPED_TRACE(file.why + " as " + name);
+      std::filesystem::create_directories(start.Path() / "firmware");
+      PutSpecialFileAt(file, start.Path() / name);
+      const StartupValues v = LoadWithin(start);
+      const bool regular = file.kind == SpecialFileKind::kHuge;
+      EXPECT_EQ(v.ManufacturerMode, regular && name == kNames[1]);
+      EXPECT_EQ(v.AdvancedMode, regular && name == kNames[2]);
+      EXPECT_EQ(v.LanguageIndex, 0);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // sent, anything else is refused before the box is asked.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "CliPrograms.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
@@ -46,6 +48,27 @@ TEST_F(CliClockTest, RealMomentsAreSentInTheClockLayout) {
   }
 }
 
+// The last day of every month is sent and the day after it refused, in a leap year and in a
+// common one.
+TEST_F(CliClockTest, TheLastDayOfEveryMonthIsTheLastTaken) {
+  constexpr int kLastDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (const int year : {2023, 2024}) {
+    for (int month = 1; month <= 12; ++month) {
+      const int last = kLastDays[month - 1] + (month == 2 && year == 2024 ? 1 : 0);
+      char day[32];
+      std::snprintf(day, sizeof day, "%d-%02d-%02d 12:00:00", year, month, last);
+      char after[32];
+      std::snprintf(after, sizeof after, "%d-%02d-%02d 12:00:00", year, month, last + 1);
+      SCOPED_TRACE(day);
+      EXPECT_EQ(ClockSet(day).exitCode, 0);
+      const CommandResult refused = ClockSet(after);
+      EXPECT_EQ(refused.exitCode, 2);
+      EXPECT_NE(refused.err.find("there is no day " + std::to_string(last + 1)), std::string::npos)
+          << refused.err;
+    }
+  }
+}
+
 TEST_F(CliClockTest, ImpossibleMomentsAreRefusedWithTheReasonAndNothingIsSent) {
   const struct {
     const char* when;
@@ -73,6 +96,7 @@ TEST_F(CliClockTest, ImpossibleMomentsAreRefusedWithTheReasonAndNothingIsSent) {
       {"2024-03-09 -7:05:30", "is not a date and time like"},
       {"2024-03-09 07:05:30x", "is not a date and time like"},
       {"2024-03-09 07:05:30:00", "is not a date and time like"},
+      {"", "is not a date and time like"},  // not the PC's time, which only no text asks for
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.when);

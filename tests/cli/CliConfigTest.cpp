@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
@@ -112,6 +114,26 @@ TEST_P(CliConfigTest, RefusedChangesSendNothing) {
             std::string::npos)
       << level.err;
   EXPECT_FALSE(HasCode(Requests(), "50"));
+}
+
+// Only the field typed is judged: a box that already holds a value the page refuses (a
+// version past 31, put there with --force) still takes a valid value of another field.
+TEST_P(CliConfigTest, SetJudgesOnlyTheFieldTyped) {
+  const int levelLimit = GetParam() == 121 ? 29 : 15;
+  const auto model = static_cast<uint8_t>(GetParam());
+  DeviceConfig odd = FactoryConfig(model);
+  odd.Version = 32;
+  const std::vector<uint8_t> record = EncodeConfigRecord(odd, model);
+  const std::string file = folder.WriteFile("odd", std::string(record.begin(), record.end()));
+  ASSERT_EQ(Cli({"config", "put", file, "--force"}).exitCode, 0);
+
+  const CommandResult r =
+      Cli({"config", "set", "LevelAttenuationDb=" + std::to_string(levelLimit), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto held = nlohmann::json::parse(r.out);
+  EXPECT_EQ(held["LevelAttenuationDb"], levelLimit);
+  EXPECT_EQ(held["Version"], 32);
 }
 
 TEST_P(CliConfigTest, SetTakesValuesAtThePagesLimits) {

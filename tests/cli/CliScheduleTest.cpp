@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "config/record/ConfigRecord.h"
+#include "config/record/FactoryConfig.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -127,6 +129,70 @@ TEST_F(CliScheduleTest, RefusedEntriesExitTwoWithTheReasonAndWriteNothing) {
     EXPECT_TRUE(NewRequests().empty()) << "refused before the box is asked";
   }
   EXPECT_TRUE(Listed("FileName").empty());
+}
+
+// A schedule field typed or put with a value the schedule editor could not have written is
+// refused with the editor's rule and nothing is written, unless --force asks for it.
+TEST_F(CliScheduleTest, ScheduleFieldsOutsideTheEditorsRulesAreWrittenOnlyWhenForced) {
+  Start();
+  ASSERT_EQ(Add("play", "a.ts", "2024-05-01 20:00", "2024-05-01 21:00").exitCode, 0);
+  const struct {
+    const char* assignment;
+    const char* rule;
+  } kCases[] = {
+      {"Schedule[0].Action=9", "Enter 0 to play or 1 to record."},
+      {"Schedule[0].StartMinute=1440", "Enter a minute of the day, 0 to 1439."},
+      {"Schedule[0].EndMinute=65535", "Enter a minute of the day, 0 to 1439."},
+      {"Schedule[0].StartDate=0", "Enter a date of the calendar in the years 1 to 9999."},
+      {"Schedule[0].EndDate=132647199", "Enter a date of the calendar in the years 1 to 9999."},
+      {"Schedule[0].Weekdays=200", "Enter weekday bits 0 (Sunday) to 6 (Monday), at least one."},
+      {"Schedule[0].Weekdays=0", "Enter weekday bits 0 (Sunday) to 6 (Monday), at least one."},
+  };
+  NewRequests();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.assignment);
+    const CommandResult refused = Cli({"config", "set", c.assignment});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, std::string("velmora-cli: ") + c.assignment + ": " + c.rule +
+                               " (out of range; give --force to write it all the same; nothing "
+                               "was written)\n");
+    for (const std::string& request : NewRequests()) {
+      EXPECT_NE(request.substr(0, 2), "50");
+    }
+  }
+  const CommandResult forced = Cli({"config", "set", "Schedule[0].Action=9", "--force", "--json"});
+  ASSERT_EQ(forced.exitCode, 0) << forced.err;
+  EXPECT_EQ(forced.err,
+            "velmora-cli: warning: Schedule[0].Action=9: Enter 0 to play or 1 to "
+            "record. (out of range; written as --force asks)\n");
+  EXPECT_EQ(nlohmann::json::parse(forced.out)["Schedule"][0]["Action"], 9);
+  // A valid value of a schedule field is written as any other field.
+  EXPECT_EQ(Cli({"config", "set", "Schedule[0].Weekdays=1"}).exitCode, 0);
+}
+
+// A file whose schedule holds an entry the editor could not have written.
+TEST_F(CliScheduleTest, PutFileWithAScheduleOutsideTheEditorsRulesIsRefusedUnlessForced) {
+  Start();
+  DeviceConfig config = FactoryConfig(142);
+  config.ScheduleCount = 1;
+  config.Schedule[0] = {0x07E80501, 0x07E80501, 1200, 1440, 0x7F, 0, "a.ts"};
+  const std::vector<uint8_t> record = EncodeConfigRecord(config, 142);
+  ASSERT_FALSE(record.empty());
+  const std::string file = (folder.Path() / "odd.vpc").string();
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(record.data()),
+             static_cast<std::streamsize>(record.size()));
+  NewRequests();
+  const CommandResult refused = Cli({"config", "put", file});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "velmora-cli: " + file +
+                             ": Schedule[0].EndMinute: Enter a minute of the day, 0 to 1439. (out "
+                             "of range; give --force to write it all the same; nothing was "
+                             "written)\n");
+  for (const std::string& request : NewRequests()) {
+    EXPECT_NE(request.substr(0, 2), "50");
+  }
+  EXPECT_EQ(Cli({"config", "put", file, "--force"}).exitCode, 0);
 }
 
 TEST_F(CliScheduleTest, EleventhEntryIsRefused) {

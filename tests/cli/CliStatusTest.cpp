@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CliPrograms.h"
+#include "StatusReplyBox.h"
 
 namespace {
 
@@ -44,6 +45,38 @@ TEST(CliStatusTest, FileNamesAreListedOneALineAndAsAJsonArray) {
     EXPECT_EQ(parsed["FileListPresent"], c.listPresent);
     ASSERT_TRUE(parsed["FileNames"].is_array()) << json.out;
     EXPECT_EQ(parsed["FileNames"].get<Names>(), c.names);
+  }
+}
+
+// Model 142's two programs each show their own input: the one that has an input its text,
+// the other "no input", whichever of the two it is.
+TEST(CliStatusTest, EachProgramOfModel142ShowsItsOwnInput) {
+  // Per program: present, lines (16 bits each), progressive, rate, AC3, USB state.
+  const std::vector<uint8_t> k1080p50 = {0x01, 0x00, 0x38, 0x04, 0x01, 0x32, 0x00, 0x00};
+  const std::vector<uint8_t> k576i25Ac3 = {0x01, 0x00, 0x40, 0x02, 0x00, 0x19, 0x01, 0x00};
+  const std::vector<uint8_t> kNoInput = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  // Automatic mode off, no file names, the clock 2024-05-01 12:00:00.
+  const std::vector<uint8_t> kRest = {0x00, 0x00, 0xE8, 0x07, 0x05, 0x01, 0x0C, 0x00, 0x00};
+  const struct {
+    const char* why;
+    std::vector<uint8_t> a;
+    std::vector<uint8_t> b;
+    const char* lines;
+  } kCases[] = {
+      {"A only", k1080p50, kNoInput, "program A  1080P50 PCM\nprogram B  no input\n"},
+      {"B only", kNoInput, k576i25Ac3, "program A  no input\nprogram B  576i25 AC3\n"},
+      {"both", k576i25Ac3, k1080p50, "program A  576i25 AC3\nprogram B  1080P50 PCM\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::vector<uint8_t> record = c.a;
+    record.insert(record.end(), c.b.begin(), c.b.end());
+    record.insert(record.end(), kRest.begin(), kRest.end());
+    const StatusReplyBox box(142, record);
+    ASSERT_FALSE(box.Path().empty());
+    const CommandResult r = Cli({"--port", box.Path(), "status"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("usb ")), c.lines) << r.out;
   }
 }
 

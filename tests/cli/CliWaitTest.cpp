@@ -51,6 +51,35 @@ TEST(CliWaitTest, ABoxThatAppearsWhileTheToolWaitsIsIdentified) {
   EXPECT_EQ(json["firmware"], 7);
 }
 
+// With --all, each port's box is waited for as the one box is without it: the box that
+// appears on the first port while the tool waits is served beside the one already there.
+TEST(CliWaitTest, EveryBoxOfAllIsWaitedFor) {
+  TempFolder folder;
+  const fs::path transcript = folder.Path() / "silent.txt";
+  BackgroundProcess silent(Sim({"--silent-after", "0", "--transcript", transcript.string()}));
+  BackgroundProcess late(Sim({"--model", "134", "--fw", "7"}));
+  BackgroundProcess present(Sim({"--model", "131", "--fw", "9"}));
+  const fs::path port = folder.Path() / "box";
+  fs::create_symlink(silent.FirstLine(), port);
+  auto waiting = std::async(std::launch::async, [&] {
+    return Cli({"--all", "--port", port.string(), "--port", present.FirstLine(), "--wait", "60",
+                "--json", "identify"});
+  });
+  ASSERT_TRUE(WaitForContent(transcript));
+  const fs::path scratch = folder.Path() / "scratch";
+  fs::create_symlink(late.FirstLine(), scratch);
+  fs::rename(scratch, port);
+  const CommandResult r = waiting.get();
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  const auto list = nlohmann::json::parse(r.out);
+  ASSERT_EQ(list.size(), 2u) << r.out;
+  EXPECT_EQ(list[0]["port"], port.string());
+  EXPECT_EQ(list[0]["model"], 134);
+  EXPECT_EQ(list[0]["outcome"], "ok");
+  EXPECT_EQ(list[1]["model"], 131);
+  EXPECT_EQ(list[1]["outcome"], "ok");
+}
+
 // A wait that ends without a box is a failure of its own, never a success.
 TEST(CliWaitTest, NoBoxWithinTheWaitEndsWith3AndSaysSo) {
   TempFolder folder;
@@ -78,7 +107,7 @@ TEST(CliWaitTest, NoBoxWithinTheWaitEndsWith3AndSaysSo) {
 }
 
 TEST(CliWaitTest, AWaitThatIsNotAPositiveNumberOfSecondsIsAUsageError) {
-  for (const auto& wait : {"0", "-5", "soon", "86401"}) {
+  for (const auto& wait : {"0", "-5", "soon", "86401", " 5", "5 ", "+5", "0x10", "1e1", ""}) {
     SCOPED_TRACE(wait);
     const CommandResult r =
         Cli({"--port", "/dev/velmora-no-such-port", "--wait", wait, "identify"});

@@ -165,7 +165,7 @@ TEST_F(CliUpgradeTest, RefusedNewestImageExits1WithItsNameAndNothingIsSent) {
        "PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin",
        "",
        {"velmora-cli: PX-47_13_D41D8CD98F00B204E9800998ECF8427E.bin is empty; it is not sent "
-        "to the box\n"}},
+        "to the box.\n"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "PageOnSim.h"
 #include "config/record/ConfigRecord.h"
 #include "config/record/FactoryConfig.h"
+#include "support/SpecialFiles.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -108,6 +111,42 @@ TEST_F(ConfigFileLoadTest, ValueOutsideThePageIsTakenOnlyWhenTheUserSaysYes) {
   // The page shows what the box read back: the file's values.
   EXPECT_EQ(m_page->m_config.Programs[0].Lcn, 77);
   EXPECT_EQ(m_page->m_config.Version, 32);
+}
+
+// A schedule entry the schedule editor could not have written is asked about as any value
+// outside the page: No, the default, sends nothing.
+TEST_F(ConfigFileLoadTest, ScheduleOutsideTheEditorsRulesIsAskedAbout) {
+  Connect(134);
+  DeviceConfig odd = FactoryConfig(134);
+  odd.ScheduleCount = 2;
+  odd.Schedule[0] = {0x07E80501, 0x07E80501, 1200, 1260, 0x7F, 0, "a.ts"};
+  odd.Schedule[1] = {0x07E80501, 0x07E80501, 1200, 1260, 200, 0, "b.ts"};
+  const auto file = WriteRecord("odd.itc", odd, 134);
+
+  EXPECT_FALSE(LoadAndTick(file));
+  ASSERT_EQ(m_notices.questions.size(), 1u);
+  EXPECT_EQ(m_notices.questions[0].text,
+            "This file's Schedule[1].Weekdays is out of range: Enter weekday bits 0 (Sunday) to "
+            "6 (Monday), at least one.\nLoad it all the same?");
+  EXPECT_EQ(m_strip.messages.front().text, "Config. value out of range: Schedule[1].Weekdays");
+}
+
+// A folder, FIFO, device, link to a folder, dangling link or 1 GiB file chosen to LOAD is
+// refused at once with a beep, the page and the box untouched.
+TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
+  Connect(134);
+  const DeviceConfig before = m_page->m_config;
+  for (const SpecialFile& file : MakeSpecialFiles(m_folder)) {
+    SCOPED_TRACE(file.why);
+    m_strip.messages.clear();
+    const bool written =
+        ReturnsWithin(std::chrono::seconds(60), "LOAD", [&] { return LoadAndTick(file.path); });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(LastStripText(),
+              file.kind == SpecialFileKind::kHuge ? "Config. file too long" : "Config. read error");
+    EXPECT_EQ(m_page->m_config.Programs[0].Lcn, before.Programs[0].Lcn);
+  }
+  EXPECT_EQ(m_notices.beeps, 6);
 }
 
 }  // namespace

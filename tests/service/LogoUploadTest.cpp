@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "BoxOnLine.h"
+#include "support/SpecialFiles.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -196,6 +200,30 @@ TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThe
       EXPECT_EQ(strip.messages[0].text, c.text);
     } else {
       EXPECT_TRUE(strip.messages.empty());
+    }
+  }
+}
+
+// A logo name that leads to a folder, FIFO, device or nowhere is a missing logo; one that
+// leads to a 1 GiB file is too large even for model 121, and is not read whole. Nothing of
+// the logo is sent.
+TEST_F(LogoUploadTest, SpecialFilesAsLogosAreRefusedAtOnce) {
+  Start(121);
+  std::filesystem::create_directories(folder.Path() / "logos");
+  for (const SpecialFile& file : MakeSpecialFiles(folder)) {
+    SCOPED_TRACE(file.why);
+    const std::filesystem::path logo = folder.Path() / "logos" / "special.dg1";
+    std::filesystem::remove(logo);
+    std::filesystem::create_symlink(file.path, logo);
+    strip.messages.clear();
+    const LogoResult result = ReturnsWithin(std::chrono::seconds(60), "UploadLogo",
+                                            [&] { return Upload("special.dg1"); });
+    const bool huge = file.kind == SpecialFileKind::kHuge;
+    EXPECT_EQ(result.fileProblem, huge ? LogoProblem::kTooLarge : LogoProblem::kMissing);
+    ASSERT_FALSE(strip.messages.empty());
+    EXPECT_EQ(strip.messages.back().text, huge ? "Logo file too large" : "Logo file not found");
+    for (const std::string& request : NewRequests()) {
+      EXPECT_NE(request.substr(0, 2), "A0") << "the remote file is never opened";
     }
   }
 }

@@ -46,6 +46,67 @@ TEST(ScheduleEditorTest, DatesAndTimesAreReadOnlyWhenTheyAreReal) {
   }
 }
 
+// Each month's last day, written by hand, in a common year, a leap year, a century year that
+// is not a leap year and one that is: that day is taken, the next one refused.
+TEST(ScheduleEditorTest, TheLastDayOfEveryMonthIsTheLastTaken) {
+  const struct {
+    int year;
+    int lastDays[12];
+  } kYears[] = {
+      {2023, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+      {2024, {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+      {1900, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+      {2000, {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
+  };
+  for (const auto& y : kYears) {
+    for (int month = 1; month <= 12; ++month) {
+      const int last = y.lastDays[month - 1];
+      SCOPED_TRACE(std::to_string(y.year) + "/" + std::to_string(month));
+      const std::string prefix = std::to_string(y.year) + "/" + std::to_string(month) + "/";
+      EXPECT_EQ(ParseScheduleDate(prefix + std::to_string(last), '/'),
+                static_cast<uint32_t>(y.year << 16 | month << 8 | last));
+      EXPECT_EQ(ParseScheduleDate(prefix + std::to_string(last + 1), '/'), kNoScheduleDate);
+    }
+  }
+}
+
+// Held entries the editor could not have written, field by field, in the entry's order.
+TEST(ScheduleEditorTest, FieldsTheEditorCouldNotHaveWrittenAreNamed) {
+  ScheduleEntry good;
+  good.StartDate = 0x07E8081F;  // 2024/08/31
+  good.EndDate = 0x07E80901;
+  good.StartMinute = 0;
+  good.EndMinute = 1439;
+  good.Weekdays = 0x7F;
+  good.Action = kRecordAction;
+  EXPECT_FALSE(FirstScheduleFieldFault(good).has_value());
+  const struct {
+    const char* why;
+    void (*spoil)(ScheduleEntry&);
+    const char* field;
+  } kCases[] = {
+      {"no date", [](ScheduleEntry& e) { e.StartDate = 0; }, "StartDate"},
+      {"day 31 of September", [](ScheduleEntry& e) { e.EndDate = 0x07E8091F; }, "EndDate"},
+      {"year 10000", [](ScheduleEntry& e) { e.EndDate = 0x27100101; }, "EndDate"},
+      {"minute 1440", [](ScheduleEntry& e) { e.StartMinute = 1440; }, "StartMinute"},
+      {"end minute 1440", [](ScheduleEntry& e) { e.EndMinute = 1440; }, "EndMinute"},
+      {"an eighth day bit", [](ScheduleEntry& e) { e.Weekdays = 200; }, "Weekdays"},
+      {"no day", [](ScheduleEntry& e) { e.Weekdays = 0; }, "Weekdays"},
+      {"action 2", [](ScheduleEntry& e) { e.Action = 2; }, "Action"},
+      {"two faults", [](ScheduleEntry& e) { e.Action = 9, e.EndMinute = 1440; }, "EndMinute"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    ScheduleEntry spoilt = good;
+    c.spoil(spoilt);
+    const auto fault = FirstScheduleFieldFault(spoilt);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->field, c.field);
+    EXPECT_TRUE(ScheduleFieldFaultOf(spoilt, c.field).has_value());
+    EXPECT_FALSE(ScheduleFieldFaultOf(spoilt, "FileName").has_value());
+  }
+}
+
 TEST(ScheduleEditorTest, EntriesAreKeptInStartOrderWhateverOrderTheyCome) {
   DeviceConfig config;
   ASSERT_EQ(AddScheduleEntry(config, Entry("2024/05/02", "10:00", "2024/05/02", "11:00", "c")),

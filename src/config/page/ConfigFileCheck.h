@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "config/page/ConfigValueChecks.h"
@@ -13,8 +14,9 @@
 
 enum class ConfigFileVerdict {
   kTaken,
-  // The model's whole layout, with a value the page would not take: a box can hold an odd
-  // value and a file saved from it keeps it, so the user may still take it knowingly.
+  // The model's whole layout, with a value the page or the schedule editor would not take: a box
+  // can hold an odd value and a file saved from it keeps it, so the user may still take it
+  // knowingly.
   kOutsidePage,
   // Not the model's whole layout, but the whole layout of another model.
   kOtherModel,
@@ -26,6 +28,16 @@ struct ConfigFileJudgement {
   ConfigFileVerdict verdict;
   std::optional<ValueOutsidePage> outside;  // set for kOutsidePage
 };
+
+// The schedule editor's rules over the entries a model's schedule holds: the first field the
+// editor could not have written, named as "Schedule[2].Weekdays", with the editor's reason.
+std::optional<ValueOutsidePage> FirstScheduleFieldOutsideEditor(const DeviceConfig& config,
+                                                                uint8_t modelCode);
+// The same for the one field typed by its DeviceConfig name ("Schedule[0].Action"), whether or
+// not its entry is in use; nullopt for a name of no schedule field.
+std::optional<ValueOutsidePage> ScheduleFieldOutsideEditor(const DeviceConfig& config,
+                                                           uint8_t modelCode,
+                                                           std::string_view name);
 
 // Decodes the file's bytes in the model's layout into config (which keeps the fields the
 // layout does not carry) unless the verdict is kOtherModel or kUnreadable, which leave config

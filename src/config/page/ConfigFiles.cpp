@@ -1,6 +1,5 @@
 // LOAD and SAVE of configuration files: the record's bytes in the connected model's layout.
 #include <fstream>
-#include <iterator>
 
 #include "config/page/ConfigValueChecks.h"
 #include "config/page/PageControlIds.h"
@@ -12,6 +11,7 @@
 #include "link/Notices.h"
 #include "link/StatusStrip.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -31,17 +31,16 @@ void SettingsSession::RefuseFile(const std::string& text) {
 // extension) or one of no layout at all is refused before anything reaches the page or the
 // box. A value outside the page's rules is taken only when the user says so.
 void SettingsSession::LoadConfigFile(const std::string& path) {
-  std::ifstream in(PathFromUtf8(path), std::ios::binary);
-  if (!in) {
-    RefuseFile(kConfigReadErrorText);
-    return;
-  }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
-  if (bytes.size() > kMaxConfigFileBytes) {
+  const WholeFileRead read = ReadWholeFile(PathFromUtf8(path), kMaxConfigFileBytes);
+  if (read.outcome == FileReadOutcome::kTooLong) {
     RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigFileTooLong));
     return;
   }
+  if (read.outcome != FileReadOutcome::kRead) {
+    RefuseFile(kConfigReadErrorText);
+    return;
+  }
+  const std::vector<uint8_t>& bytes = read.bytes;
   DeviceConfig loaded = m_config;
   const ConfigFileJudgement judgement = JudgeConfigFile(bytes, ModelCode(), loaded);
   switch (judgement.verdict) {
