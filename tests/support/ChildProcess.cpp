@@ -4,13 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+
+#include "support/RaisedPriority.h"
 
 extern char** environ;
 
@@ -29,16 +30,6 @@ struct Pipe {
   }
 };
 
-// The programs under test and their simulated boxes answer each other within the link's
-// time-outs of a few hundred milliseconds; on a machine busy with other work they get the
-// processors first, where the test may raise them (otherwise they run as before).
-constexpr int kRaisedPrioritySteps = 5;
-
-void RaisePriority(pid_t pid) {
-  setpriority(PRIO_PROCESS, static_cast<id_t>(pid),
-              getpriority(PRIO_PROCESS, 0) - kRaisedPrioritySteps);
-}
-
 pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -52,10 +43,9 @@ pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
   }
   args.push_back(nullptr);
   pid_t pid = -1;
+  const RaisedPriority raised;
   if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
     pid = -1;
-  } else {
-    RaisePriority(pid);
   }
   posix_spawn_file_actions_destroy(&actions);
   close(out.write);
