@@ -11,8 +11,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "support/RaisedPriority.h"
-
 extern char** environ;
 
 namespace {
@@ -42,11 +40,18 @@ pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
     args.push_back(const_cast<char*>(a.c_str()));
   }
   args.push_back(nullptr);
+  // Where the kernel shares the processors out by session first, a session of its own gets
+  // the program as large a share as any other work on the machine, however many processes
+  // that work runs; a raised priority would count only against this test's session. Every
+  // terminal is opened without becoming the session's, so nothing else changes for it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = -1;
-  const RaisedPriority raised;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+  if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ) != 0) {
     pid = -1;
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(out.write);
   if (err) {
