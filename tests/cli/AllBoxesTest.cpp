@@ -160,14 +160,16 @@ TEST_F(AllBoxesTest, OneBoxSilentMidUpgradeFailsAloneWhileTheOthersFinish) {
 }
 
 // --force is each box's own: every box gets the image again, not only the first to ask. The
-// last box is on a slow line, so it comes to its image after the others have written theirs.
+// last box is on a slow line, so it comes to its image after the others have written theirs;
+// at 4800 baud its configuration (116 bytes and the frame) takes half the link's 500 ms
+// time-out, where 2400 baud took all of it and a busy machine ran past it.
 TEST_F(AllBoxesTest, ForcedUpgradeWritesEveryBox) {
   const std::string image(300, 'f');
   WriteImageFile(m_folder.Path() / "firmware", "PX-91", "12", image);
   WriteImageFile(m_folder.Path() / "firmware", "PX-47", "12", image);
   // A reload brings each box back on the release it had, the one written.
   const std::vector<std::string> sameRelease = {"--next-fw", "12"};
-  StartBoxes({sameRelease, sameRelease, sameRelease, {"--next-fw", "12", "--baud", "2400"}});
+  StartBoxes({sameRelease, sameRelease, sameRelease, {"--next-fw", "12", "--baud", "4800"}});
   const CommandResult r = All({"--folder", Folder(), "upgrade", "--force"});
   EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
   for (size_t k = 0; k < 4; ++k) {

@@ -210,7 +210,8 @@ TEST_F(CliScheduleTest, DeletingRowsTwoAndFiveOfSevenKeepsTheOtherFive) {
   Start();
   for (const char* hour : {"01", "02", "03", "04", "05", "06", "07"}) {
     const std::string from = std::string("2024-05-01 ") + hour + ":00";
-    ASSERT_EQ(Add("play", std::string(hour) + ".ts", from, "2024-05-01 23:00").exitCode, 0);
+    const CommandResult added = Add("play", std::string(hour) + ".ts", from, "2024-05-01 23:00");
+    ASSERT_EQ(added.exitCode, 0) << added.err;
   }
   const CommandResult r = Cli({"schedule", "delete", "2", "5", "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,16 +28,6 @@ struct Pipe {
   }
 };
 
-// The programs under test and their simulated boxes answer each other within the link's
-// time-outs of a few hundred milliseconds; on a machine busy with other work they get the
-// processors first, where the test may raise them (otherwise they run as before).
-constexpr int kRaisedPrioritySteps = 5;
-
-void RaisePriority(pid_t pid) {
-  setpriority(PRIO_PROCESS, static_cast<id_t>(pid),
-              getpriority(PRIO_PROCESS, 0) - kRaisedPrioritySteps);
-}
-
 pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -51,12 +40,18 @@ pid_t Spawn(const std::vector<std::string>& argv, Pipe& out, Pipe* err) {
     args.push_back(const_cast<char*>(a.c_str()));
   }
   args.push_back(nullptr);
+  // Where the kernel shares the processors out by session first, a session of its own gets
+  // the program as large a share as any other work on the machine, however many processes
+  // that work runs; a raised priority would count only against this test's session. Every
+  // terminal is opened without becoming the session's, so nothing else changes for it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = -1;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+  if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ) != 0) {
     pid = -1;
-  } else {
-    RaisePriority(pid);
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(out.write);
   if (err) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ConnectWithinAttempts.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "config/page/CSetting.h"
 #include "service/CInfo.h"
@@ -187,7 +188,7 @@ class DesktopFrameTest : public testing::TestWithParam<ModeCase> {
 
   // Connects and waits until the window manager has framed the window as laid out.
   wxRect ConnectAndMeasure() {
-    m_window->HandleTimer(CLumoxIfaceDlg::kConnectTimer);
+    ConnectWithinAttempts(*m_window);
     EXPECT_TRUE(m_window->Page().IsShown());
     return SettledFrame();
   }

@@ -18,6 +18,7 @@
 #include <regex>
 #include <thread>
 
+#include "ConnectWithinAttempts.h"
 #include "ModalDriver.h"
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
@@ -137,16 +138,6 @@ TEST_F(MainWindowTest, BoxThatStartsAnsweringIsConnectedAndWatched) {
   Tick(CLumoxIfaceDlg::kLinkWatchTimer);
   ExpectArmed(CLumoxIfaceDlg::kLinkWatchTimer, 100);
   EXPECT_TRUE(Page().IsShown());
-}
-
-// A reply later than the link's time-out fails the attempt, and the window tries again a
-// second later; a loaded machine (a sanitizer build) may need several attempts.
-void ConnectWithinAttempts(CLumoxIfaceDlg& window) {
-  constexpr int kAttempts = 20;
-  for (int k = 0; k < kAttempts && !window.Timer(CLumoxIfaceDlg::kLinkWatchTimer).IsRunning();
-       ++k) {
-    window.HandleTimer(CLumoxIfaceDlg::kConnectTimer);
-  }
 }
 
 // The transcript's codes from line `from` on, once they end with `tail`, or after a minute.

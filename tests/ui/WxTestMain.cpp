@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "config/page/DrawnScrollBars.h"
+#include "support/RaisedPriority.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   if (testing::GTEST_FLAG(list_tests)) {
     return RUN_ALL_TESTS();
   }
+  // Before any thread starts: the simulated boxes' threads and the window's own take it on.
+  const RaisedPriority raised;
   AskForDrawnScrollBars();
   wxApp::SetInstance(new wxApp);
   wxSetAssertHandler(FailTestOnAssert);
