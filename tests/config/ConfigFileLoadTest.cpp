@@ -8,7 +8,9 @@
 #include "PageOnSim.h"
 #include "config/record/ConfigRecord.h"
 #include "config/record/FactoryConfig.h"
+#ifndef _WIN32
 #include "support/SpecialFiles.h"
+#endif
 #include "support/Watchdog.h"
 
 namespace {
@@ -131,6 +133,8 @@ TEST_F(ConfigFileLoadTest, ScheduleOutsideTheEditorsRulesIsAskedAbout) {
   EXPECT_EQ(m_strip.messages.front().text, "Config. value out of range: Schedule[1].Weekdays");
 }
 
+// FIFOs and devices are made the POSIX way; the Windows reader has tests of its own.
+#ifndef _WIN32
 // A folder, FIFO, device, link to a folder, dangling link or 1 GiB file chosen to LOAD is
 // refused at once with a beep, the page and the box untouched.
 TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
@@ -148,5 +152,6 @@ TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
   }
   EXPECT_EQ(m_notices.beeps, 6);
 }
+#endif
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "BoxOnLine.h"
+#ifndef _WIN32
 #include "support/SpecialFiles.h"
+#endif
 #include "support/Watchdog.h"
 
 namespace {
@@ -204,6 +206,8 @@ TEST_F(LogoUploadTest, NamesThatDoNotNameARegularFileInTheLogosFolderSendOnlyThe
   }
 }
 
+// FIFOs and devices are made the POSIX way; the Windows reader has tests of its own.
+#ifndef _WIN32
 // A logo name that leads to a folder, FIFO, device or nowhere is a missing logo; one that
 // leads to a 1 GiB file is too large even for model 121, and is not read whole. Nothing of
 // the logo is sent.
@@ -227,6 +231,7 @@ TEST_F(LogoUploadTest, SpecialFilesAsLogosAreRefusedAtOnce) {
     }
   }
 }
+#endif
 
 // Dots inside a name and a link to a regular file (wherever it lies) name a logo in the folder.
 TEST_F(LogoUploadTest, NamesWithDotsAndLinksToARegularFileAreSent) {
