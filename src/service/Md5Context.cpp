@@ -38,6 +38,10 @@ inline void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t word,
 }  // namespace
 
 void Md5Context::Update(const uint8_t* data, size_t length) {
+  // No bytes may come as no buffer at all (an empty vector's data), which memcpy must not see.
+  if (length == 0) {
+    return;
+  }
   size_t used = static_cast<size_t>(m_nBitCount / 8 % kBlockBytes);
   m_nBitCount += static_cast<uint64_t>(length) * 8;
   if (used > 0) {

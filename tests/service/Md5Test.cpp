@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "service/Md5Context.h"
 #include "support/TempFolder.h"
@@ -30,6 +31,8 @@ void ExpectFileDigests(const DigestCase& c) {
   TempFolder folder;
   SCOPED_TRACE(testing::Message() << c.content.size() << " bytes");
   EXPECT_EQ(Md5OfFile(folder.WriteFile("image.bin", c.content)), c.digest);
+  // The bytes held in memory, as an image is checked before it is sent.
+  EXPECT_EQ(Md5OfBytes(std::vector<uint8_t>(c.content.begin(), c.content.end())), c.digest);
 }
 
 TEST(Md5OfFileTest, GivesTheTestSuiteDigestsInUpperCase) {
