@@ -189,7 +189,11 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
     --m_nHintAttemptsLeft;
     return;
   }
-  m_strip->ShowStatusMessage(Label(kLabelWaiting), kWaitingMs, false);
+  // A change the box never got stays said while the window waits, until a write is confirmed.
+  const std::string& unconfirmed = m_page->UnconfirmedWriteText();
+  m_strip->ShowStatusMessage(
+      unconfirmed.empty() ? Label(kLabelWaiting) : Label(kLabelWaiting) + " " + unconfirmed,
+      kWaitingMs, false);
 }
 
 void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {

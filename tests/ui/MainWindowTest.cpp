@@ -189,8 +189,13 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   EXPECT_EQ(m_window->GetTitle(), kTitle);
   ExpectArmed(CLumoxIfaceDlg::kConnectTimer, 100);
 
+  // The final pass's write never reached the box: the waiting window keeps saying so.
   Tick(CLumoxIfaceDlg::kConnectTimer);
-  ExpectWaitingWithoutPage();
+  EXPECT_EQ(StripText(),
+            "Waiting connection... Write failed (the last write before the link closed): the box "
+            "did not get it.");
+  EXPECT_EQ(StripTextMs(), 2000);
+  ExpectStripAndHelpOnly();
 
   Unplug(false);
   ConnectWithinAttempts(*m_window);

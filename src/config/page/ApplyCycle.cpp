@@ -134,6 +134,7 @@ void SettingsSession::WriteConfig(PageWrite write) {
   const bool confirmed = WriteConfigRecord(m_link, record);
   ReadConfig();
   std::string outcome = WriteOutcomeText(write, confirmed, m_setup.languageIndex);
+  m_unconfirmedWrite = confirmed ? std::string() : outcome;
   int32_t durationMs = confirmed ? kWriteConfirmedMs : kWriteNotConfirmedMs;
   if (m_bLogoPending) {
     const std::string logoText = UploadLogo();

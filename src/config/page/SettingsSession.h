@@ -113,6 +113,11 @@ class SettingsSession {
   void LoadConfigFile(const std::string& path);
   void SaveConfigFile(const std::string& path);
 
+  // What the strip says of the last write the box did not confirm, until a later write is
+  // confirmed; empty when there is none. The main window keeps it beside its own texts once
+  // the link is gone, as the page's strip text would otherwise be replaced.
+  const std::string& UnconfirmedWriteText() const { return m_unconfirmedWrite; }
+
   uint8_t m_nChangeCountdown = 0;
   bool m_bLogoPending = false;
   bool m_bPageActive = false;
@@ -150,4 +155,5 @@ class SettingsSession {
   ScheduleList m_scheduleList;
   LocalTimeSource m_pcTime = PcLocalTime;
   PageWrite m_nextWrite = PageWrite::kAfterEdit;
+  std::string m_unconfirmedWrite;
 };
