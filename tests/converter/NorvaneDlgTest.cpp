@@ -617,7 +617,7 @@ TEST_F(NorvaneDlgTest, ButtonsHaveMnemonicsOfTheirOwnAndTabGoesRowByRow) {
     if (child->AcceptsFocus()) {
       tabOrder.push_back(child->GetId());
     }
-    auto* button = wxDynamicCast(child, wxButton);
+    auto* button = dynamic_cast<wxButton*>(child);
     if (button == nullptr || button->GetLabelText() == "...") {
       continue;
     }
