@@ -89,7 +89,7 @@ echo "== versions"
 # --version: both come from the one version CMake holds.
 for program in velmora norvane; do
   said=$(build/bin/$program --version)
-  carried=$(strings -el "build-win/bin/$program.exe" | sed -n '/^FileVersion$/{n;p;q}')
+  carried=$(strings -el -n 2 "build-win/bin/$program.exe" | sed -n '/^FileVersion$/{n;p;q}')
   [ "$said" = "$program $carried" ] ||
     fail "$program.exe carries version '$carried', the program says '$said'"
 done
