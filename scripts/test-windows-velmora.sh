@@ -5,7 +5,8 @@
 #   1366x768 screen; a screenshot of it is kept as build-win/velmora-demo-1366x768.png.
 # - On a COM port of the prefix linked to the Linux simulated box, the page fills; a frequency
 #   typed into it reaches the box as one configuration write about two seconds later, and the
-#   box keeps it; unplugging the box brings the window back to "Waiting connection...".
+#   box keeps it; unplugging the box brings the window back to "Waiting connection...", followed
+#   by the warning that the last write did not reach the box.
 # The window's texts are read with velmora-window-texts.exe (WM_GETTEXT from inside wine).
 
 win_bin="$root/build-win/bin"
@@ -101,7 +102,8 @@ writes=$(grep -c '^50' "$work/window.transcript")
   fail "$((writes - writes_before)) configuration writes for one edit"
 
 kill -USR1 "$window_box"
-wait_for_window_text ' Waiting connection\.\.\.$'
+# The last write went to a box that no longer answered, and the waiting window says so.
+wait_for_window_text ' Waiting connection\.\.\. Write failed \(the last write before the link closed\): the box did not get it\.$'
 grep -Eq '^window .*\([0-9]+\.[0-9]+\)' "$work/texts" &&
   fail "the title still names the box's version: $(grep '^window' "$work/texts")"
 close_window "$velmora_pid"

@@ -27,6 +27,7 @@ class ScriptTree {
 
  private:
   ChildProcess m_script;
-  // Windows: the job object's handle; 0 where there is none.
-  std::intptr_t m_group = 0;
+  // Windows: the job object's handle; 0 where there is none. The POSIX tree is the script's
+  // own session and needs no handle.
+  [[maybe_unused]] std::intptr_t m_group = 0;
 };
