@@ -118,8 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLogFollower follower(host);
   ChildProcess script = place.gate.Start();
   const pid_t pid = script.Pid();
+  // The destination holds what the job wrote: it was not there before the job.
   follower.Begin(StartedJob{JobPaths{place.folder.Path(), destination, scriptPath, logPath},
-                            std::move(script)});
+                            ScriptTree(std::move(script)), PriorDestination{}});
   follower.OnTimer(kLogOpenTimer);
 
   std::string written;
