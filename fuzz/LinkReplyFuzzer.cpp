@@ -112,9 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int64_t timeoutMs = RunExchange(s, input.selector);
   Require(s.port->requests.size() <= static_cast<size_t>(CXmit::kAttempts),
           "a transaction sends its request at most twice");
-  // Bytes arrive without delay here, so only silent reads move the clock: the one that ends
-  // the drain, and in each wait at most those up to one past its time-out.
-  Require(s.clock.now - start <= 1 + CXmit::kAttempts * (timeoutMs + 1),
+  // Bytes arrive without delay here, so only silent reads move the clock: those of each drain's
+  // silence, and in each wait at most those up to one past its time-out.
+  Require(s.clock.now - start <= (CXmit::kAttempts + 1) * (CXmit::kDrainSilenceMs + 1) +
+                                     CXmit::kAttempts * (timeoutMs + 1),
           "a transaction waits no longer than its time-outs");
   return 0;
 }

@@ -59,12 +59,12 @@ size_t PastCharacters(std::string_view line, size_t at, size_t count) {
   return at;
 }
 
-// A clock text is the 11 characters that follow the marker and `skip` characters, or all of
-// the line there when it ends sooner.
-void CheckClockText(std::string_view line, std::string_view marker, size_t skip,
+// A clock text is the 11 characters that follow the marker (its first or, for progress, its
+// last) and `skip` characters; text that is not a clock there gives none.
+void CheckClockText(std::string_view line, std::string_view marker, size_t skip, bool last,
                     const std::optional<std::string>& text) {
-  const size_t found = line.find(marker);
-  Require(text.has_value() == (found != std::string_view::npos), "a clock text needs its marker");
+  const size_t found = last ? line.rfind(marker) : line.find(marker);
+  Require(!text || found != std::string_view::npos, "a clock text needs its marker");
   if (!text) {
     return;
   }
@@ -129,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     written += piece;
     follower.OnTimer(kLogReadTimer);
     Require(follower.IsFollowing(), "the job of a running script goes on");
-    CheckClockText(piece, "Duration:", 1, FindDurationText(piece));
-    CheckClockText(piece, "time=", 0, FindTimeText(piece));
+    CheckClockText(piece, "Duration:", 1, false, FindDurationText(piece));
+    CheckClockText(piece, "time=", 0, true, FindTimeText(piece));
   }
   place.gate.Release(pid, status);
   // Eleven silent ticks are the most an ended script's job may wait for.
