@@ -771,11 +771,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "permission to open /dev/ttyACM7: add your user to the dialout group, then "
                     "log in again. No box at hand? Start the program as \"velmora --demo\" to "
                     "try it with a simulated box."},
+        // The demo's own port name: a pseudo-terminal's name may be held by another test.
         WaitingCase{"DemoUnplugged",
-                    {"/dev/pts/9"},
+                    {"demo"},
                     nullptr,
                     true,
-                    "Looking for the box on: /dev/pts/9: busy (held by another program) The "
+                    "Looking for the box on: demo: busy (held by another program) The "
                     "demo's simulated box is unplugged: send this program SIGUSR2 to plug it back "
                     "in."}),
     [](const testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.what); });
