@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs every test; window tests get virtual displays,
 # the layout tests once more of a laptop's size.
 # Then the Debian package is made from that build and checked without installing it, the same
-# suite runs again built with ASan and UBSan, and each fuzz target runs for a short while, so a
-# target that no longer builds or crashes at once fails too. Last, the programs are built for
+# suite runs again built with ASan and UBSan, the cases of the programs that run threads of
+# their own once more with TSan, and each fuzz target runs for a short while, so a target that
+# no longer builds or crashes at once fails too. Last, the programs are built for
 # Windows and tested under wine (scripts/test-windows.sh).
 # -noreset: otherwise the display resets whenever its last client leaves, and a window test
 # starting in parallel at that moment cannot connect.
@@ -70,7 +71,10 @@ finish_build sanitizers
 # that have failed.
 start_build windows ./scripts/build-windows.sh
 start_build fuzz ./scripts/build-fuzz.sh
+start_build threads ./scripts/build-threads.sh
 ./scripts/test-sanitizers.sh
+finish_build threads
+./scripts/test-threads.sh
 finish_build windows
 finish_build fuzz
 ./scripts/fuzz.sh 15
