@@ -58,7 +58,7 @@ std::string DateText(uint32_t packed) {
   const int year = static_cast<int>(packed >> 16);
   const int month = static_cast<int>((packed >> 8) & 0xFF);
   const int day = static_cast<int>(packed & 0xFF);
-  if (PackScheduleDate(year, month, day) != packed) {
+  if (packed == kNoScheduleDate || PackScheduleDate(year, month, day) != packed) {
     return "";
   }
   char text[16];
