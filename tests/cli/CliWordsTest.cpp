@@ -333,6 +333,42 @@ TEST_F(CliWordsTest, CommandsThatChangeTheBoxSaySoUnlessQuiet) {
   EXPECT_EQ(Box({"--quiet", "schedule", "list"}).out, "no schedule entries\n");
 }
 
+TEST_F(CliWordsTest, DiffSpeaksThePagesWordsUnlessRaw) {
+  DeviceConfig a = FactoryConfig(134);
+  a.Bandwidth = 1;
+  DeviceConfig b = a;
+  b.Bandwidth = 2;
+  b.ScheduleCount = 1;
+  b.Schedule[0] = {(2026u << 16) | (12u << 8) | 18u,
+                   (2026u << 16) | (12u << 8) | 18u,
+                   450,
+                   480,
+                   0x51,
+                   1,
+                   "news.ts"};
+  const auto write = [&](const std::string& name, const DeviceConfig& config) {
+    const std::vector<uint8_t> bytes = EncodeConfigRecord(config, 134);
+    return folder.WriteFile(name, std::string(bytes.begin(), bytes.end())).string();
+  };
+  const std::string one = write("a.itc", a);
+  const std::string other = write("b.itc", b);
+  const CommandResult words = Cli({"config", "diff", one, other});
+  EXPECT_EQ(words.exitCode, 1) << words.err;
+  EXPECT_EQ(words.out,
+            "Bandwidth: 7 Mhz -> 8 Mhz\n"
+            "ScheduleCount: 0 -> 1\n"
+            "Schedule[0]: (none) -> StartDate=2026/12/18 EndDate=2026/12/18 StartMinute=07:30 "
+            "EndMinute=08:00 Weekdays=M-W---S Action=Rec FileName=news.ts\n");
+  const CommandResult raw = Cli({"config", "diff", one, other, "--raw"});
+  EXPECT_EQ(raw.out,
+            "Bandwidth: 1 -> 2\n"
+            "ScheduleCount: 0 -> 1\n"
+            "Schedule[0]: (none) -> StartDate=132779026 EndDate=132779026 StartMinute=450 "
+            "EndMinute=480 Weekdays=81 Action=1 FileName=news.ts\n");
+  const auto json = nlohmann::json::parse(Cli({"config", "diff", one, other, "--json"}).out);
+  EXPECT_EQ(json[2]["b"]["Weekdays"], nlohmann::json::parse(R"({"value": 81, "text": "M-W---S"})"));
+}
+
 TEST_F(CliWordsTest, FieldsOfAModelOfTheBoxAndOfEveryModel) {
   const CommandResult one = Cli({"config", "fields", "--model", "121", "--json"});
   ASSERT_EQ(one.exitCode, 0) << one.err;
