@@ -107,6 +107,14 @@ int RunPlayerCommand(CliContext& context, uint8_t action, const std::string& pla
     if (const int rc = WritePlayFile(context, playFile, force, played); rc != kExitDone) {
       return rc;
     }
+  } else if (action == kPlayAction && !context.quiet &&
+             !UsesMultiModeLayout(context.identity.ModelCode)) {
+    // Only to name the file in the line that says what the box plays.
+    std::vector<uint8_t> record;
+    DeviceConfig config;
+    if (ReadBoxConfig(context, record, config)) {
+      played = config.PlayFileName;
+    }
   }
   if (!context.link.SendCommand(kCmdPlayerAction, &action, 1, kPlayerActionTimeoutMs)) {
     PrintError("the box did not take the request");

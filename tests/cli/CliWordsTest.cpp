@@ -306,7 +306,7 @@ TEST_F(CliWordsTest, CommandsThatChangeTheBoxSaySoUnlessQuiet) {
       {{"clock", "set", "2026-12-18 07:30:05"},
        "clock set: the box's clock is 2026/12/18 07:30:05"},
       {{"play", "DEMO.TS"}, "play: the box is playing DEMO.ts"},
-      {{"play"}, "play: the box is playing its play file"},
+      {{"play"}, "play: the box is playing DEMO.ts"},
       {{"record"}, "record: the box is recording"},
       {{"stop"}, "stop: the box has stopped playing and recording"},
       {{"edid"}, "edid: the box is programming its HDMI EDID"},
