@@ -163,8 +163,13 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
       const size_t eq = assignment.find('=');
       const std::string name = assignment.substr(0, eq);
       std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
-      if (const CatalogueField* field = FindCatalogueField(catalogue, name);
-          field && eq != std::string::npos) {
+      const CatalogueField* field = FindCatalogueField(catalogue, name);
+      // A number refused by a list's range is most likely an item's text typed as a number.
+      const std::string refused =
+          field && field->kind == FieldKind::kList
+              ? "one of " + AllowedValuesText(*field) + "; nothing was written"
+              : "nothing was written";
+      if (field && eq != std::string::npos) {
         TypedFieldValue typed = ValueFromWords(*field, value);
         if (!typed.refusal.empty()) {
           PrintError(assignment + ": " + typed.refusal + "; nothing was written");
@@ -178,7 +183,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
       const auto pageWarning =
           result == SetFieldResult::kOutOfRange ? PageRuleWarning(name, model) : std::nullopt;
       if (pageWarning) {
-        PrintError(OutOfRange(assignment, *pageWarning, "nothing was written"));
+        PrintError(OutOfRange(assignment, *pageWarning, refused));
         return kExitUsage;
       }
       if (result != SetFieldResult::kOk) {
@@ -186,7 +191,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
         return kExitUsage;
       }
       if (const auto outside = FieldOutsidePage(config, model, name)) {
-        PrintError(OutOfRange(assignment, outside->warning, "nothing was written"));
+        PrintError(OutOfRange(assignment, outside->warning, refused));
         return kExitUsage;
       }
       if (const auto outside = ScheduleFieldOutsideEditor(config, model, name); outside && !force) {

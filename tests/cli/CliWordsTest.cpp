@@ -252,6 +252,13 @@ TEST_F(CliWordsTest, WordsThatMatchNoItemAreRefusedWithTheItemsAndNothingIsWritt
                          "; nothing was written\n");
     EXPECT_EQ(r.out, "");
   }
+  // A number beyond a list's items is refused with the page's text and the items.
+  const CommandResult number = Box({"config", "set", "Programs[0].AudioBitRate=192"});
+  EXPECT_EQ(number.exitCode, 2);
+  EXPECT_EQ(number.err,
+            "velmora-cli: Programs[0].AudioBitRate=192: Enter an integer between 0 and 3. (out of "
+            "range; one of \"128 Kb/s\" (0), \"192 Kb/s\" (1), \"256 Kb/s\" (2), \"320  Kb/s\" "
+            "(3); nothing was written)\n");
   EXPECT_EQ(Writes(), writes);
 }
 
