@@ -28,11 +28,20 @@ function(velmora_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 
-# The manual pages name the version of their program, filled in here.
+# The manual pages name the version of their program, filled in here; velmora-cli's also gets
+# the table of every field from the tool's own catalogue, made by velmora-man-field-table.
 set(compressed)
 foreach(page velmora velmora-cli velmora-boxsim norvane)
   set(page_source ${CMAKE_BINARY_DIR}/packaging/${page}.1)
-  configure_file(${VELMORA_PACKAGING_DIR}/man/${page}.1.in ${page_source} @ONLY)
+  if(page STREQUAL velmora-cli)
+    set(page_versioned ${CMAKE_BINARY_DIR}/packaging/${page}.1.versioned)
+    configure_file(${VELMORA_PACKAGING_DIR}/man/${page}.1.in ${page_versioned} @ONLY)
+    add_custom_command(OUTPUT ${page_source}
+      COMMAND velmora-man-field-table ${page_versioned} ${page_source}
+      DEPENDS velmora-man-field-table ${page_versioned} VERBATIM)
+  else()
+    configure_file(${VELMORA_PACKAGING_DIR}/man/${page}.1.in ${page_source} @ONLY)
+  endif()
   set(output ${CMAKE_BINARY_DIR}/packaging/${page}.1.gz)
   velmora_gzip(${page_source} ${output})
   list(APPEND compressed ${output})

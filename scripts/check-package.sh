@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the Debian package with scripts/package.sh and checks it without installing it: its
 # exact file list and dependencies, both desktop entries, the unpacked programs' --version,
-# and lintian with no errors.
+# the field table of velmora-cli's manual page, and lintian with no errors.
 #   scripts/check-package.sh [BUILD_DIR]   (default build, as for scripts/package.sh)
 set -eu
 cd "$(dirname "$0")/.."
@@ -75,6 +75,15 @@ for answer in "velmora $VERSION" "velmora-cli $VERSION" "velmora-boxsim $VERSION
 done
 latest=$(gzip -dc "$WORK/root/usr/share/doc/velmora/changelog.gz" | sed -n '1s/^velmora (\([^)]*\)).*/\1/p')
 [ "$latest" = "$VERSION" ] || fail "the changelog's latest entry is $latest, the package $VERSION"
+
+# velmora-cli's page lists, under FIELDS, exactly the fields the packaged tool knows: the table
+# is made from the tool's own catalogue when the package is built.
+gzip -dc "$WORK/root/usr/share/man/man1/velmora-cli.1.gz" >"$WORK/velmora-cli.1"
+grep -q '^\.\\" field table$' "$WORK/velmora-cli.1" && fail "velmora-cli.1 still holds the field table's marker"
+sed -n '/^\.SH FIELDS/,/^\.SH /{/^\.TP$/{n;s/^\.B //p;};}' "$WORK/velmora-cli.1" | sort -u >"$WORK/page-fields"
+"$WORK/root/usr/bin/velmora-cli" config fields | awk '{ print $1 }' | sort -u >"$WORK/tool-fields"
+[ -s "$WORK/tool-fields" ] || fail "velmora-cli config fields listed nothing"
+diff -u "$WORK/tool-fields" "$WORK/page-fields" >&2 || fail "velmora-cli.1 lists other fields than velmora-cli config fields"
 
 lintian --fail-on error "$DEB" || fail "lintian reports errors"
 echo "check-package: all checks passed"

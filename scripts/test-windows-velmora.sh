@@ -108,6 +108,6 @@ grep -Eq '^window .*\([0-9]+\.[0-9]+\)' "$work/texts" &&
   fail "the title still names the box's version: $(grep '^window' "$work/texts")"
 close_window "$velmora_pid"
 kill -USR2 "$window_box"
-"$root/build/bin/velmora-cli" --port "$window_pty" config get --json >"$work/after.json"
+"$root/build/bin/velmora-cli" --port "$window_pty" config get --json --raw >"$work/after.json"
 grep -q '"FrequencyKHz": 482000' "$work/after.json" || fail "the box did not keep 482000"
 kill "$window_box"

@@ -114,7 +114,7 @@ session() {
   "$@" --port "$port" identify
   "$@" --port "$port" config get --json
   "$@" --port "$port" config set 'Programs[0].Lcn=77'
-  "$@" --port "$port" config get --json >"$work/readback.json"
+  "$@" --port "$port" config get --json --raw >"$work/readback.json"
   grep -q '"Lcn": 77' "$work/readback.json" || fail "Lcn 77 was not read back"
   cat "$work/readback.json"
   "$@" --port "$port" status

@@ -96,6 +96,8 @@ void RunOneBox(const CliContext& base, const BoxCommand& command, BoxBoard& boar
   context.trace = base.trace;
   context.waitSeconds = base.waitSeconds;
   context.startFolder = base.startFolder;
+  context.raw = base.raw;
+  context.quiet = base.quiet;
   context.boxProgress = &board.Strip(index);
   context.traceLabel = run.port + ": ";
   context.boxTag = BoxTag(run.port);

@@ -51,6 +51,7 @@ int RunEdidCommand(CliContext& context) {
     PrintError("the box did not take the EDID programming request");
     return kExitFailed;
   }
+  PrintChange(context, "edid: the box is programming its HDMI EDID");
   return kExitDone;
 }
 

@@ -9,6 +9,12 @@
 #include "platform/PortList.h"
 #include "platform/Utf8Path.h"
 
+void PrintChange(const CliContext& context, const std::string& text) {
+  if (!context.quiet) {
+    Out() << text << std::endl;
+  }
+}
+
 void PrintError(const std::string& text) {
   Err() << "velmora-cli: " << text << std::endl;
 }

@@ -22,6 +22,8 @@ struct CliContext {
   bool trace = false;
   std::optional<std::string> startFolder;  // --folder; unset: the configurator's own rule
   int waitSeconds = 0;  // --wait: how long the first connection waits for a box to appear
+  bool raw = false;     // --raw: field values as the record's numbers, not the page's words
+  bool quiet = false;   // --quiet: no line saying what a change left on the box
   CXmit link;
   BoxIdentity identity;
   std::string connectedPort;  // the port the box answered on
@@ -48,6 +50,10 @@ struct CliContext {
 
 // One line "velmora-cli: <text>" on stderr.
 void PrintError(const std::string& text);
+
+// The line a command that changed the box ends with, "clock set: the box's clock is ...", on
+// stdout unless the context is quiet.
+void PrintChange(const CliContext& context, const std::string& text);
 
 // Why an input file that is a folder, FIFO or device is not read.
 constexpr const char* kNotRegularFileText = "not a regular file (a folder, FIFO or device)";

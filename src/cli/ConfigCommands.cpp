@@ -1,11 +1,14 @@
 #include "cli/ConfigCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
 #include "config/page/ConfigFileCheck.h"
+#include "config/page/FieldCatalogue.h"
+#include "config/page/FieldWords.h"
 #include "config/record/ConfigFields.h"
 #include "config/record/ConfigFileName.h"
 #include "config/record/WriteCorrections.h"
@@ -76,6 +79,19 @@ bool RefusedAsNotWhole(const std::string& file, ConfigFileVerdict verdict,
   return verdict == ConfigFileVerdict::kUnreadable || verdict == ConfigFileVerdict::kOtherModel;
 }
 
+// "Bandwidth = 8 Mhz, Programs[0].Lcn = 77": what the box gave back for the fields set.
+std::string HeldFieldsText(const DeviceConfig& held, uint8_t model,
+                           const std::vector<std::string>& names, bool raw) {
+  const FieldPrinter printer(model, raw);
+  std::string text;
+  for (const std::string& name : names) {
+    if (const auto field = GetConfigField(held, name)) {
+      text += (text.empty() ? "" : ", ") + name + " = " + printer.Text(*field);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) {
@@ -89,7 +105,7 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
     return kExitFailed;
   }
   if (outputFile.empty()) {
-    PrintConfig(config, context.identity.ModelCode, json);
+    PrintConfig(config, context.identity.ModelCode, json, context.raw);
     return kExitDone;
   }
   if (!context.boxTag.empty()) {
@@ -113,7 +129,7 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
   return kExitDone;
 }
 
-int RunConfigDecode(const std::string& file, int modelCode, bool json) {
+int RunConfigDecode(const std::string& file, int modelCode, bool json, bool raw) {
   std::vector<uint8_t> bytes;
   if (const int rc = ReadConfigFile(file, bytes); rc != kExitDone) {
     return rc;
@@ -130,7 +146,7 @@ int RunConfigDecode(const std::string& file, int modelCode, bool json) {
     PrintError("warning: " +
                OutsidePage(file, *judgement.outside, "the settings page would not take it"));
   }
-  PrintConfig(config, model, json);
+  PrintConfig(config, model, json, raw);
   return kExitDone;
 }
 
@@ -140,18 +156,34 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
     return kExitNoBox;
   }
   const uint8_t model = context.identity.ModelCode;
+  const std::vector<CatalogueField> catalogue = FieldCatalogueOf(model);
+  std::vector<std::string> names;
   const auto assign = [&](DeviceConfig& config) {
     for (const auto& assignment : assignments) {
       const size_t eq = assignment.find('=');
       const std::string name = assignment.substr(0, eq);
-      const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
+      std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
+      const CatalogueField* field = FindCatalogueField(catalogue, name);
+      // A number refused by a list's range is most likely an item's text typed as a number.
+      const std::string refused =
+          field && field->kind == FieldKind::kList
+              ? "one of " + AllowedValuesText(*field) + "; nothing was written"
+              : "nothing was written";
+      if (field && eq != std::string::npos) {
+        TypedFieldValue typed = ValueFromWords(*field, value);
+        if (!typed.refusal.empty()) {
+          PrintError(assignment + ": " + typed.refusal + "; nothing was written");
+          return kExitUsage;
+        }
+        value = std::move(typed.value);
+      }
       const SetFieldResult result = eq == std::string::npos
                                         ? SetFieldResult::kBadValue
                                         : SetConfigField(config, model, name, value);
       const auto pageWarning =
           result == SetFieldResult::kOutOfRange ? PageRuleWarning(name, model) : std::nullopt;
       if (pageWarning) {
-        PrintError(OutOfRange(assignment, *pageWarning, "nothing was written"));
+        PrintError(OutOfRange(assignment, *pageWarning, refused));
         return kExitUsage;
       }
       if (result != SetFieldResult::kOk) {
@@ -159,7 +191,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
         return kExitUsage;
       }
       if (const auto outside = FieldOutsidePage(config, model, name)) {
-        PrintError(OutOfRange(assignment, outside->warning, "nothing was written"));
+        PrintError(OutOfRange(assignment, outside->warning, refused));
         return kExitUsage;
       }
       if (const auto outside = ScheduleFieldOutsideEditor(config, model, name); outside && !force) {
@@ -170,13 +202,20 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
         PrintError("warning: " +
                    OutOfRange(assignment, outside->warning, "written as --force asks"));
       }
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        names.push_back(name);
+      }
     }
     return kExitDone;
   };
   DeviceConfig held;
   const int rc = EditBoxConfig(context, assign, held);
   if (rc == kExitDone) {
-    PrintConfig(held, model, json);
+    if (!json) {
+      PrintChange(context,
+                  "config set: the box holds " + HeldFieldsText(held, model, names, context.raw));
+    }
+    PrintConfig(held, model, json, context.raw);
   }
   return rc;
 }
@@ -216,7 +255,8 @@ int RunConfigPut(CliContext& context, const std::string& file, bool force) {
   DeviceConfig held;
   const int rc = WriteAndReadBack(context, record, held);
   if (rc == kExitDone) {
-    PrintConfig(held, model, false);
+    PrintChange(context, "config put: the box holds the configuration of " + file);
+    PrintConfig(held, model, false, context.raw);
   }
   return rc;
 }

@@ -5,11 +5,14 @@
 
 #include "cli/CliContext.h"
 
+// Values are printed in the settings page's words unless the context (or raw) asks for the
+// record's numbers, and config set takes them in the page's words too.
+
 // config get: reads the box's record; writes it raw to outputFile when given, else prints it.
 int RunConfigGet(CliContext& context, const std::string& outputFile, bool json);
 // config decode: prints a configuration file offline in a model's layout, with a warning
 // when a value lies outside what the settings page allows on that model.
-int RunConfigDecode(const std::string& file, int modelCode, bool json);
+int RunConfigDecode(const std::string& file, int modelCode, bool json, bool raw);
 // config set: changes named fields, writes the record as a page edit would, reads it back.
 // A value the settings page would refuse is refused with the page's warning; a schedule field
 // the schedule editor could not have written only without force.

@@ -97,19 +97,32 @@ int JudgeSide(Side& side, uint8_t model) {
   return kExitDone;
 }
 
-nlohmann::json SideJson(const ConfigDifference& difference,
+// A schedule entry's fields are named without their entry; any entry's rules are theirs.
+std::string FullNameOf(const ConfigDifference& difference, const ConfigFieldValue& field) {
+  return difference.entry ? "Schedule[0]." + field.name : field.name;
+}
+
+nlohmann::json SideJson(const FieldPrinter& printer, const ConfigDifference& difference,
                         const std::vector<ConfigFieldValue>& side) {
   if (side.empty()) {
     return nullptr;
   }
   if (!difference.entry) {
-    return ConfigFieldJson(side.front());
+    return printer.Json(side.front());
   }
   nlohmann::json entry = nlohmann::json::object();
   for (const auto& field : side) {
-    entry[field.name] = ConfigFieldJson(field);
+    entry[field.name] = printer.Json(field, FullNameOf(difference, field));
   }
   return entry;
+}
+
+std::string SideText(const FieldPrinter& printer, const ConfigDifference& difference,
+                     std::vector<ConfigFieldValue> side) {
+  for (auto& field : side) {
+    field.value = printer.Text(field, FullNameOf(difference, field));
+  }
+  return DifferenceSideText(difference, side);
 }
 
 }  // namespace
@@ -130,15 +143,17 @@ int RunConfigDiff(CliContext& context, const std::string& a, const std::string& 
     }
   }
   const std::vector<ConfigDifference> differences = DiffConfigs(left.config, right.config, model);
+  const FieldPrinter printer(model, context.raw);
   if (json) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& d : differences) {
-      list.push_back({{"field", d.field}, {"a", SideJson(d, d.a)}, {"b", SideJson(d, d.b)}});
+      list.push_back(
+          {{"field", d.field}, {"a", SideJson(printer, d, d.a)}, {"b", SideJson(printer, d, d.b)}});
     }
     Out() << list.dump(2) << std::endl;
   } else {
     for (const auto& d : differences) {
-      Out() << d.field << ": " << DifferenceSideText(d, d.a) << " -> " << DifferenceSideText(d, d.b)
+      Out() << d.field << ": " << SideText(printer, d, d.a) << " -> " << SideText(printer, d, d.b)
             << '\n';
     }
     Out() << std::flush;

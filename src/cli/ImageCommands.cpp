@@ -179,6 +179,6 @@ int RunLogoUploadCommand(CliContext& context, const std::string& file) {
     PrintError("the box did not take the logo: " + result.failedStep + " failed");
     return kExitFailed;
   }
-  Out() << "logo written to the box" << std::endl;
+  PrintChange(context, "logo written to the box");
   return kExitDone;
 }

@@ -60,7 +60,20 @@ int CheckPlayFileListed(CliContext& context, const std::string& typed) {
   return kExitUsage;
 }
 
-int WritePlayFile(CliContext& context, const std::string& playFile, bool force) {
+// What the box does once it took the action.
+std::string ActionDone(uint8_t action, const std::string& playFile) {
+  switch (action) {
+    case kPlayAction:
+      return "play: the box is playing " + (playFile.empty() ? "its play file" : playFile);
+    case kRecordAction:
+      return "record: the box is recording";
+    default:
+      return "stop: the box has stopped playing and recording";
+  }
+}
+
+int WritePlayFile(CliContext& context, const std::string& playFile, bool force,
+                  std::string& played) {
   const uint8_t model = context.identity.ModelCode;
   if (UsesMultiModeLayout(model)) {
     PrintError("model " + std::to_string(model) + " keeps no play file");
@@ -72,13 +85,15 @@ int WritePlayFile(CliContext& context, const std::string& playFile, bool force) 
     }
   }
   DeviceConfig held;
-  return EditBoxConfig(
+  const int rc = EditBoxConfig(
       context,
       [&](DeviceConfig& config) {
         config.PlayFileName = playFile;
         return kExitDone;
       },
       held);
+  played = held.PlayFileName;
+  return rc;
 }
 
 }  // namespace
@@ -87,14 +102,24 @@ int RunPlayerCommand(CliContext& context, uint8_t action, const std::string& pla
   if (!context.Connect()) {
     return kExitNoBox;
   }
+  std::string played;
   if (!playFile.empty()) {
-    if (const int rc = WritePlayFile(context, playFile, force); rc != kExitDone) {
+    if (const int rc = WritePlayFile(context, playFile, force, played); rc != kExitDone) {
       return rc;
+    }
+  } else if (action == kPlayAction && !context.quiet &&
+             !UsesMultiModeLayout(context.identity.ModelCode)) {
+    // Only to name the file in the line that says what the box plays.
+    std::vector<uint8_t> record;
+    DeviceConfig config;
+    if (ReadBoxConfig(context, record, config)) {
+      played = config.PlayFileName;
     }
   }
   if (!context.link.SendCommand(kCmdPlayerAction, &action, 1, kPlayerActionTimeoutMs)) {
     PrintError("the box did not take the request");
     return kExitFailed;
   }
+  PrintChange(context, ActionDone(action, played));
   return kExitDone;
 }

@@ -79,7 +79,8 @@ int CheckEditable(const CliContext& context, const DeviceConfig& config) {
   return kExitDone;
 }
 
-int EditSchedule(CliContext& context, const std::function<int(DeviceConfig&)>& change, bool json) {
+int EditSchedule(CliContext& context, const std::string& command,
+                 const std::function<int(DeviceConfig&)>& change, bool json) {
   if (!context.Connect()) {
     return kExitNoBox;
   }
@@ -92,6 +93,11 @@ int EditSchedule(CliContext& context, const std::function<int(DeviceConfig&)>& c
       },
       held);
   if (rc == kExitDone) {
+    if (!json) {
+      const int32_t count = held.ScheduleCount;
+      PrintChange(context, command + ": the box's schedule holds " + std::to_string(count) +
+                               (count == 1 ? " entry" : " entries"));
+    }
     PrintSchedule(held, json);
   }
   return rc;
@@ -135,7 +141,7 @@ int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, 
   entry.Action = typed.action == "play" ? kPlayAction : kRecordAction;
   entry.FileName = typed.file;
   return EditSchedule(
-      context,
+      context, "schedule add",
       [&](DeviceConfig& config) {
         const ScheduleRefusal refusal = AddScheduleEntry(config, entry);
         if (refusal != ScheduleRefusal::kNone) {
@@ -149,7 +155,7 @@ int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, 
 
 int RunScheduleDeleteCommand(CliContext& context, const std::vector<int>& rows, bool json) {
   return EditSchedule(
-      context,
+      context, "schedule delete",
       [&](DeviceConfig& config) {
         std::vector<bool> selected(static_cast<size_t>(config.ScheduleCount), false);
         for (const int row : rows) {

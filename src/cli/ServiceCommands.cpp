@@ -108,6 +108,10 @@ int RunClockSetCommand(CliContext& context, const std::optional<std::string>& wh
     PrintError("the box did not accept the clock");
     return kExitFailed;
   }
+  char shown[40];
+  std::snprintf(shown, sizeof shown, "%04d/%02d/%02d %02d:%02d:%02d", clock->year, clock->month,
+                clock->day, clock->hour, clock->minute, clock->second);
+  PrintChange(context, std::string("clock set: the box's clock is ") + shown);
   return kExitDone;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/CliOutput.h"
 #include "cli/ConfigCommands.h"
 #include "cli/ConfigDiffCommand.h"
+#include "cli/ConfigFieldsCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/ImageCommands.h"
 #include "cli/PlayerCommands.h"
@@ -42,6 +43,7 @@ struct Commands {
   std::string file;
   std::string otherFile;
   std::optional<int> diffModel;
+  std::optional<std::string> fieldsModel;
   int model = 0;
   std::vector<std::string> assignments;
   std::string when;
@@ -69,6 +71,8 @@ struct Commands {
   void Add(CLI::App& app) {
     app.add_flag("--all", all, "run the command on every box found (or on each --port) at once");
     app.add_flag("--json", json, "print JSON (with --all: one object per box)");
+    app.add_flag("--raw", context.raw, "print field values as the record's numbers");
+    app.add_flag("--quiet", context.quiet, "no line saying what a change left on the box");
     app.add_subcommand("ports", "list the candidate serial ports")->callback([this] {
       if (!RefusedWithAll("ports")) {
         result = RunPortsCommand(context);
@@ -199,6 +203,7 @@ struct Commands {
 
   void AddConfig(CLI::App& app) {
     auto* config = app.add_subcommand("config", "the box's configuration")->require_subcommand(1);
+    AddConfigFields(*config);
     auto* get = config->add_subcommand("get", "read the configuration");
     get->add_option("-o,--output", file, "write the raw record to this file");
     get->add_flag("--json", json, "print JSON");
@@ -212,7 +217,7 @@ struct Commands {
     decode->add_flag("--json", json, "print JSON");
     decode->callback([this] {
       if (!RefusedWithAll("config decode")) {
-        result = RunConfigDecode(file, model, json);
+        result = RunConfigDecode(file, model, json, context.raw);
       }
     });
     auto* diff = config->add_subcommand("diff", "compare two configurations field by field");
@@ -238,6 +243,20 @@ struct Commands {
     put->add_flag("--force", force, "write a file whose values the settings page would refuse");
     put->callback(
         [this] { OnBoxes([this](CliContext& box) { return RunConfigPut(box, file, force); }); });
+    for (auto* printing : {get, decode, diff, set, put}) {
+      printing->add_flag("--raw", context.raw, "print field values as the record's numbers");
+    }
+  }
+
+  void AddConfigFields(CLI::App& config) {
+    auto* fields = config.add_subcommand("fields", "list the fields, their values and captions");
+    fields->add_option("--model", fieldsModel, "a model code, or 'box' for the connected box's");
+    fields->add_flag("--json", json, "print JSON");
+    fields->callback([this] {
+      if (!RefusedWithAll("config fields")) {
+        result = RunConfigFieldsCommand(context, fieldsModel, json);
+      }
+    });
   }
 };
 

@@ -42,7 +42,7 @@ TEST(CliEdidTest, SendsCommandA0WithAnEmptyPayload) {
   BackgroundProcess box(Sim({"--transcript", transcript}));
   const CommandResult r = Cli({"--port", box.FirstLine(), "edid"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.out, "edid: the box is programming its HDMI EDID\n");
   std::ifstream in(transcript);
   std::string line;
   std::vector<std::string> lines;

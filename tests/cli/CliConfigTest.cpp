@@ -65,7 +65,7 @@ TEST_P(CliConfigTest, GetPrintsEveryFieldAndSavesTheRawRecord) {
 TEST_P(CliConfigTest, SetWritesAndTheBoxGivesTheNewValueBack) {
   const CommandResult r = Cli({"config", "set", "Programs[0].Lcn=77", "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(nlohmann::json::parse(r.out)["Programs"][0]["Lcn"], 77);
+  EXPECT_EQ(nlohmann::json::parse(r.out)["Programs"][0]["Lcn"]["value"], 77);
   // A reply later than its time-out makes the link ask again, so a loaded machine may repeat
   // a request: what counts is that the last write was read back, and nothing else followed.
   const auto requests = Requests();
@@ -76,7 +76,7 @@ TEST_P(CliConfigTest, SetWritesAndTheBoxGivesTheNewValueBack) {
   EXPECT_TRUE(
       std::all_of(requests.rbegin(), lastWrite, [](const std::string& r) { return r == "70"; }));
   const CommandResult again = Cli({"config", "get", "--json"});
-  EXPECT_EQ(nlohmann::json::parse(again.out)["Programs"][0]["Lcn"], 77);
+  EXPECT_EQ(nlohmann::json::parse(again.out)["Programs"][0]["Lcn"]["value"], 77);
 }
 
 TEST_P(CliConfigTest, RefusedChangesSendNothing) {
@@ -132,8 +132,9 @@ TEST_P(CliConfigTest, SetJudgesOnlyTheFieldTyped) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto held = nlohmann::json::parse(r.out);
-  EXPECT_EQ(held["LevelAttenuationDb"], levelLimit);
-  EXPECT_EQ(held["Version"], 32);
+  EXPECT_EQ(held["LevelAttenuationDb"]["value"], levelLimit);
+  EXPECT_EQ(held["LevelAttenuationDb"]["text"], std::to_string(levelLimit) + "dB");
+  EXPECT_EQ(held["Version"]["value"], 32);
 }
 
 TEST_P(CliConfigTest, SetTakesValuesAtThePagesLimits) {
@@ -143,10 +144,11 @@ TEST_P(CliConfigTest, SetTakesValuesAtThePagesLimits) {
            "LevelAttenuationDb=" + std::to_string(levelLimit), "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto held = nlohmann::json::parse(r.out);
-  EXPECT_EQ(held["FrequencyKHz"], 862000);
-  EXPECT_EQ(held["Constellation"], 2);
-  EXPECT_EQ(held["Programs"][0]["PmtPid"], 32);
-  EXPECT_EQ(held["LevelAttenuationDb"], levelLimit);
+  EXPECT_EQ(held["FrequencyKHz"]["value"], 862000);
+  EXPECT_EQ(held["Constellation"]["value"], 2);
+  EXPECT_EQ(held["Constellation"]["text"], "QAM64");
+  EXPECT_EQ(held["Programs"][0]["PmtPid"]["value"], 32);
+  EXPECT_EQ(held["LevelAttenuationDb"]["value"], levelLimit);
 }
 
 TEST_P(CliConfigTest, StatusPrintsTheBoxsInputAndClock) {

@@ -165,7 +165,9 @@ TEST_F(CliScheduleTest, ScheduleFieldsOutsideTheEditorsRulesAreWrittenOnlyWhenFo
   EXPECT_EQ(forced.err,
             "velmora-cli: warning: Schedule[0].Action=9: Enter 0 to play or 1 to "
             "record. (out of range; written as --force asks)\n");
-  EXPECT_EQ(nlohmann::json::parse(forced.out)["Schedule"][0]["Action"], 9);
+  const auto action = nlohmann::json::parse(forced.out)["Schedule"][0]["Action"];
+  EXPECT_EQ(action["value"], 9);
+  EXPECT_EQ(action["text"], "9") << "an action the list has no word for stays its number";
   // A valid value of a schedule field is written as any other field.
   EXPECT_EQ(Cli({"config", "set", "Schedule[0].Weekdays=1"}).exitCode, 0);
 }
@@ -246,7 +248,7 @@ TEST_F(CliScheduleTest, PlayWritesTheFileFirstRecordAndStopSendTheirAction) {
   EXPECT_EQ(tail[2], "70");
   EXPECT_EQ(tail[3], "30 01");
   const CommandResult status = Cli({"config", "get", "--json"});
-  EXPECT_EQ(nlohmann::json::parse(status.out)["PlayFileName"], "CONCERT.ts");
+  EXPECT_EQ(nlohmann::json::parse(status.out)["PlayFileName"]["value"], "CONCERT.ts");
 
   for (const auto& [command, line] :
        {std::pair{"play", "30 01"}, {"record", "30 02"}, {"stop", "30 03"}}) {

@@ -43,6 +43,11 @@ TEST_F(ConfigDiffCommandTest, FilesEqualDifferentAndAsJson) {
 
   r = Cli({"config", "diff", one, other, "--json"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([{"field": "Programs[0].Lcn",
+      "a": {"value": 1, "text": "1"}, "b": {"value": 77, "text": "77"}}])"));
+
+  r = Cli({"config", "diff", one, other, "--json", "--raw"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out),
             nlohmann::json::parse(R"([{"field": "Programs[0].Lcn", "a": 1, "b": 77}])"));
 }

@@ -209,6 +209,15 @@ std::vector<std::string_view> PageRuleNames() {
   return names;
 }
 
+std::optional<PageRuleBounds> PageRuleBoundsOf(std::string_view name, uint8_t modelCode) {
+  for (const Rule& rule : PageRulesOf(modelCode)) {
+    if (rule.name == name) {
+      return PageRuleBounds{rule.low, rule.high, rule.number == nullptr};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode,
                                            int languageIndex) {
   for (const Rule& rule : PageRulesOf(modelCode)) {

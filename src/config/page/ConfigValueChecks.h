@@ -56,6 +56,15 @@ std::optional<ValueOutsidePage> FieldOutsidePage(const DeviceConfig& config, uin
 // The field names of every rule above, for any model.
 std::vector<std::string_view> PageRuleNames();
 
+// The bounds of a field's rule on this model: a number from low to high or, for a length
+// rule, a text of at most high characters; nullopt when the page has no rule for it.
+struct PageRuleBounds {
+  int32_t low;
+  int32_t high;
+  bool length;
+};
+std::optional<PageRuleBounds> PageRuleBoundsOf(std::string_view name, uint8_t modelCode);
+
 // The page's warning for a field's rule on this model, for a value too large even to be
 // held, in languageIndex; nullopt when the page has no rule for it.
 std::optional<std::string> PageRuleWarning(std::string_view name, uint8_t modelCode,

@@ -11,50 +11,60 @@
 
 namespace {
 
-using IntField = int32_t& (*)(DeviceConfig&);
-using TextField = std::string& (*)(DeviceConfig&);
-
-// An edit holds an integer field or, when number is null, a text field.
-struct EditEntry {
-  int id;
-  IntField number;
-  TextField text;
-};
-
-const EditEntry kEdits[] = {
-    {1023, nullptr, [](DeviceConfig& c) -> std::string& { return c.IpDestAddress; }},
-    {1027, [](DeviceConfig& c) -> int32_t& { return c.IpPort; }, nullptr},
-    {1119, [](DeviceConfig& c) -> int32_t& { return c.Ttl; }, nullptr},
-    {1009, [](DeviceConfig& c) -> int32_t& { return c.SymbolRate; }, nullptr},
-    {1007, [](DeviceConfig& c) -> int32_t& { return c.FrequencyKHz; }, nullptr},
-    {1008, [](DeviceConfig& c) -> int32_t& { return c.TsId; }, nullptr},
-    {1066, [](DeviceConfig& c) -> int32_t& { return c.Version; }, nullptr},
-    {1061, [](DeviceConfig& c) -> int32_t& { return c.OriginalNetworkId; }, nullptr},
-    {1035, [](DeviceConfig& c) -> int32_t& { return c.NetworkId; }, nullptr},
-    {1036, nullptr, [](DeviceConfig& c) -> std::string& { return c.NetworkName; }},
-    {1018, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].ServiceId; }, nullptr},
-    {1141, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].ServiceId; }, nullptr},
-    {1019, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[0].Name; }},
-    {1145, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[1].Name; }},
-    {1026, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].Lcn; }, nullptr},
-    {1155, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].Lcn; }, nullptr},
-    {1030, [](DeviceConfig& c) -> int32_t& { return c.HdLcn; }, nullptr},
-    {1024, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].PmtPid; }, nullptr},
-    {1152, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].PmtPid; }, nullptr},
-    {1020, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoPid; }, nullptr},
-    {1147, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].VideoPid; }, nullptr},
-    {1022, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoKbps; }, nullptr},
-    {1150, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].VideoKbps; }, nullptr},
-    {1021, [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioPid; }, nullptr},
-    {1149, [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioPid; }, nullptr},
-    {1060, nullptr, [](DeviceConfig& c) -> std::string& { return c.Reference; }},
-    {1085, nullptr, [](DeviceConfig& c) -> std::string& { return c.IpAddress; }},
-    {1089, nullptr, [](DeviceConfig& c) -> std::string& { return c.IpMask; }},
-    {1090, nullptr, [](DeviceConfig& c) -> std::string& { return c.IpGateway; }},
-    {1102, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitName; }},
-    {1105, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitText; }},
-    {1165, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[1].EitName; }},
-    {1167, nullptr, [](DeviceConfig& c) -> std::string& { return c.Programs[1].EitText; }},
+const ExchangeEditField kEdits[] = {
+    {1023, "IpDestAddress", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.IpDestAddress; }},
+    {1027, "IpPort", [](DeviceConfig& c) -> int32_t& { return c.IpPort; }, nullptr},
+    {1119, "Ttl", [](DeviceConfig& c) -> int32_t& { return c.Ttl; }, nullptr},
+    {1009, "SymbolRate", [](DeviceConfig& c) -> int32_t& { return c.SymbolRate; }, nullptr},
+    {1007, "FrequencyKHz", [](DeviceConfig& c) -> int32_t& { return c.FrequencyKHz; }, nullptr},
+    {1008, "TsId", [](DeviceConfig& c) -> int32_t& { return c.TsId; }, nullptr},
+    {1066, "Version", [](DeviceConfig& c) -> int32_t& { return c.Version; }, nullptr},
+    {1061, "OriginalNetworkId", [](DeviceConfig& c) -> int32_t& { return c.OriginalNetworkId; },
+     nullptr},
+    {1035, "NetworkId", [](DeviceConfig& c) -> int32_t& { return c.NetworkId; }, nullptr},
+    {1036, "NetworkName", nullptr, [](DeviceConfig& c) -> std::string& { return c.NetworkName; }},
+    {1018, "Programs[0].ServiceId",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].ServiceId; }, nullptr},
+    {1141, "Programs[1].ServiceId",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].ServiceId; }, nullptr},
+    {1019, "Programs[0].Name", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[0].Name; }},
+    {1145, "Programs[1].Name", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[1].Name; }},
+    {1026, "Programs[0].Lcn", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].Lcn; },
+     nullptr},
+    {1155, "Programs[1].Lcn", [](DeviceConfig& c) -> int32_t& { return c.Programs[1].Lcn; },
+     nullptr},
+    {1030, "HdLcn", [](DeviceConfig& c) -> int32_t& { return c.HdLcn; }, nullptr},
+    {1024, "Programs[0].PmtPid", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].PmtPid; },
+     nullptr},
+    {1152, "Programs[1].PmtPid", [](DeviceConfig& c) -> int32_t& { return c.Programs[1].PmtPid; },
+     nullptr},
+    {1020, "Programs[0].VideoPid",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoPid; }, nullptr},
+    {1147, "Programs[1].VideoPid",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].VideoPid; }, nullptr},
+    {1022, "Programs[0].VideoKbps",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoKbps; }, nullptr},
+    {1150, "Programs[1].VideoKbps",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].VideoKbps; }, nullptr},
+    {1021, "Programs[0].AudioPid",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioPid; }, nullptr},
+    {1149, "Programs[1].AudioPid",
+     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioPid; }, nullptr},
+    {1060, "Reference", nullptr, [](DeviceConfig& c) -> std::string& { return c.Reference; }},
+    {1085, "IpAddress", nullptr, [](DeviceConfig& c) -> std::string& { return c.IpAddress; }},
+    {1089, "IpMask", nullptr, [](DeviceConfig& c) -> std::string& { return c.IpMask; }},
+    {1090, "IpGateway", nullptr, [](DeviceConfig& c) -> std::string& { return c.IpGateway; }},
+    {1102, "Programs[0].EitName", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitName; }},
+    {1105, "Programs[0].EitText", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitText; }},
+    {1165, "Programs[1].EitName", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[1].EitName; }},
+    {1167, "Programs[1].EitText", nullptr,
+     [](DeviceConfig& c) -> std::string& { return c.Programs[1].EitText; }},
 };
 
 bool Warn(Notices& notices, const std::string& text) {
@@ -85,13 +95,17 @@ bool ParseIntegerText(const std::string& text, int32_t& value) {
   return true;
 }
 
+std::span<const ExchangeEditField> ExchangeEdits() {
+  return kEdits;
+}
+
 void PutExchangeList(const DeviceConfig& shown, PageControls& controls) {
   DeviceConfig config = shown;  // the field accessors give writable references
   for (const ExchangeListField& list : ExchangeLists()) {
     controls.SetSelection(list.id, list.field(config));
   }
   controls.SetPosition(kTrackBar, config.LevelAttenuationDb);
-  for (const EditEntry& edit : kEdits) {
+  for (const ExchangeEditField& edit : kEdits) {
     controls.SetText(edit.id,
                      edit.number ? std::to_string(edit.number(config)) : edit.text(config));
   }
@@ -104,7 +118,7 @@ bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& not
     list.field(config) = controls.Selection(list.id);
   }
   config.LevelAttenuationDb = controls.Position(kTrackBar);
-  for (const EditEntry& edit : kEdits) {
+  for (const ExchangeEditField& edit : kEdits) {
     const std::string text = controls.Text(edit.id);
     if (!edit.number) {
       edit.text(config) = text;

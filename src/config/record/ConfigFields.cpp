@@ -107,7 +107,7 @@ const FieldRow kRows[] = {
     {"IrFrequency", 1, kScheduleModels, &DeviceConfig::IrFrequency},
 };
 
-enum class Owner { kDevice, kProgram, kSchedule };
+using Owner = ConfigFieldOwner;
 
 template <typename T>
 struct MemberTraits;
@@ -264,15 +264,7 @@ bool IsCarried(const FieldRow& row, size_t index, uint8_t modelCode) {
 }
 
 std::string FullName(const FieldRow& row, size_t index) {
-  switch (OwnerOf(row)) {
-    case Owner::kProgram:
-      return "Programs[" + std::to_string(index) + "]." + std::string(row.name);
-    case Owner::kSchedule:
-      return "Schedule[" + std::to_string(index) + "]." + std::string(row.name);
-    case Owner::kDevice:
-      break;
-  }
-  return std::string(row.name);
+  return ConfigFieldName({row.name, OwnerOf(row), ConfigFieldKind::kNumber, 0, 0}, index);
 }
 
 ConfigFieldValue ValueOf(const DeviceConfig& config, const FieldRow& row, size_t index) {
@@ -320,6 +312,29 @@ std::optional<Located> Locate(std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<ConfigFieldRow> ConfigFieldRows() {
+  static const DeviceConfig kAny;
+  std::vector<ConfigFieldRow> rows;
+  for (const FieldRow& row : kRows) {
+    const ConfigFieldKind kind =
+        WithField(kAny, row, 0, [](const auto& field) { return KindOf(field); });
+    rows.push_back({row.name, OwnerOf(row), kind, row.wireBytes, row.limit});
+  }
+  return rows;
+}
+
+std::string ConfigFieldName(const ConfigFieldRow& row, size_t index) {
+  switch (row.owner) {
+    case Owner::kProgram:
+      return "Programs[" + std::to_string(index) + "]." + std::string(row.name);
+    case Owner::kSchedule:
+      return "Schedule[" + std::to_string(index) + "]." + std::string(row.name);
+    case Owner::kDevice:
+      break;
+  }
+  return std::string(row.name);
+}
 
 std::vector<ConfigFieldValue> ListConfigFields(const DeviceConfig& config, uint8_t modelCode) {
   std::vector<ConfigFieldValue> fields;

@@ -40,6 +40,21 @@ std::optional<ConfigFieldValue> GetConfigField(const DeviceConfig& config, std::
 // Whether the model's record carries the named field; false for an unknown name.
 bool IsConfigFieldCarried(std::string_view name, uint8_t modelCode);
 
+// The rows of the field table, for a catalogue of the fields: a row of a program or a schedule
+// entry stands for that field of each of them.
+enum class ConfigFieldOwner { kDevice, kProgram, kSchedule };
+struct ConfigFieldRow {
+  std::string_view name;  // within its owner: "Lcn", not "Programs[0].Lcn"
+  ConfigFieldOwner owner;
+  ConfigFieldKind kind;
+  unsigned wireBytes;  // 0 for texts and the MAC address
+  uint32_t limit;      // a bound tighter than the wire width, 0 for none
+};
+std::vector<ConfigFieldRow> ConfigFieldRows();
+
+// The full name of a row's field in one program or entry: "Programs[1].Lcn".
+std::string ConfigFieldName(const ConfigFieldRow& row, size_t index);
+
 // Changes one field; on any result but kOk the configuration is unchanged.
 SetFieldResult SetConfigField(DeviceConfig& config, uint8_t modelCode, std::string_view name,
                               std::string_view value);
