@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/CliContext.h"
+
+// Reads a configuration file of at most kMaxConfigFileBytes from a regular file; on failure
+// prints why and returns kExitUsage.
+int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 // config get: reads the box's record; writes it raw to outputFile when given, else prints it.
 int RunConfigGet(CliContext& context, const std::string& outputFile, bool json);
