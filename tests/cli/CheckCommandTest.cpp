@@ -175,6 +175,15 @@ TEST_F(CheckCommandTest, ConfigSetSaysThePlansErrorsAndStrictRefusesThem) {
             "velmora-cli: the signal plan has errors and --strict refuses them; nothing was "
             "written\n");
   EXPECT_EQ(Writes(Transcript()), 0u);
+  // --strict holds for each box of --all too.
+  args.insert(args.begin(), "--all");
+  r = Cli(args);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("failed: the signal plan has errors and --strict refuses them"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(Writes(Transcript()), 0u);
+  args.erase(args.begin());
 
   args.pop_back();
   r = Cli(args);
