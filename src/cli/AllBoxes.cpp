@@ -17,16 +17,6 @@
 
 namespace {
 
-// What became of the command on one port.
-struct BoxRun {
-  std::string port;
-  int exitCode = kExitNoBox;
-  bool answered = false;  // a box identified itself on the port
-  BoxIdentity identity;
-  std::ostringstream out;
-  std::ostringstream err;
-};
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -65,11 +55,15 @@ class QuietNotices : public Notices {
   void Beep(int, int) override {}
 };
 
-std::string NameOf(const BoxRun& run) {
+}  // namespace
+
+std::string ModelNameOf(const BoxRun& run) {
   QuietNotices quiet;
   const std::string name = ModelName(run.identity.ModelCode, quiet);
   return name.empty() ? "model " + std::to_string(run.identity.ModelCode) : name;
 }
+
+namespace {
 
 const char* OutcomeWord(const BoxRun& run) {
   if (!run.answered) {
@@ -78,7 +72,8 @@ const char* OutcomeWord(const BoxRun& run) {
   return run.exitCode == kExitDone ? "ok" : "failed";
 }
 
-// The outcome with the reason a box failed: the last line it got on stderr.
+}  // namespace
+
 std::string OutcomeText(const BoxRun& run) {
   std::string text = OutcomeWord(run);
   const std::vector<std::string> errors = Lines(run.err.str());
@@ -87,6 +82,8 @@ std::string OutcomeText(const BoxRun& run) {
   }
   return text;
 }
+
+namespace {
 
 void RunOneBox(const CliContext& base, const BoxCommand& command, BoxBoard& board, size_t index,
                BoxRun& run) {
@@ -101,6 +98,7 @@ void RunOneBox(const CliContext& base, const BoxCommand& command, BoxBoard& boar
   context.boxProgress = &board.Strip(index);
   context.traceLabel = run.port + ": ";
   context.boxTag = BoxTag(run.port);
+  context.strictPlan = base.strictPlan;
   board.SetText(index, "working");
   run.exitCode = command(context);
   run.answered = !context.connectedPort.empty();
@@ -118,7 +116,7 @@ nlohmann::json RunJson(const BoxRun& run) {
       {"port", run.port}, {"outcome", OutcomeWord(run)}, {"exitCode", run.exitCode}};
   if (run.answered) {
     out["model"] = run.identity.ModelCode;
-    out["name"] = NameOf(run);
+    out["name"] = ModelNameOf(run);
     out["firmware"] = run.identity.FirmwareVersion;
     out["hardware"] = run.identity.HardwareVersion;
   }
@@ -136,7 +134,7 @@ void PrintReport(const std::vector<BoxRun>& runs) {
   size_t nameWidth = 0;
   for (const auto& run : runs) {
     portWidth = std::max(portWidth, run.port.size());
-    nameWidth = std::max(nameWidth, run.answered ? NameOf(run).size() : 0);
+    nameWidth = std::max(nameWidth, run.answered ? ModelNameOf(run).size() : 0);
   }
   int ok = 0;
   int failed = 0;
@@ -144,7 +142,7 @@ void PrintReport(const std::vector<BoxRun>& runs) {
   for (const auto& run : runs) {
     std::string line = run.port + std::string(portWidth - run.port.size() + 2, ' ');
     if (run.answered) {
-      const std::string name = NameOf(run);
+      const std::string name = ModelNameOf(run);
       line += name + std::string(nameWidth - name.size() + 2, ' ') + "firmware " +
               std::to_string(run.identity.FirmwareVersion) + "  ";
     }
@@ -174,21 +172,29 @@ void PrintReport(const std::vector<BoxRun>& runs) {
 
 }  // namespace
 
-int RunOnAllBoxes(const CliContext& base, bool json, const BoxCommand& command) {
+std::vector<BoxRun> RunOnEveryPort(const CliContext& base, bool showBoard,
+                                   const BoxCommand& command) {
   const std::vector<std::string> ports = CandidatePorts(base.ports);
+  std::vector<BoxRun> runs(ports.size());
   if (ports.empty()) {
+    return runs;
+  }
+  BoxBoard board(std::cout, isatty(STDOUT_FILENO) != 0 && showBoard, ports);
+  std::vector<std::jthread> threads;
+  for (size_t k = 0; k < ports.size(); ++k) {
+    runs[k].port = ports[k];
+    threads.emplace_back(RunOneBox, std::cref(base), std::cref(command), std::ref(board), k,
+                         std::ref(runs[k]));
+  }
+  threads.clear();
+  return runs;
+}
+
+int RunOnAllBoxes(const CliContext& base, bool json, const BoxCommand& command) {
+  std::vector<BoxRun> runs = RunOnEveryPort(base, !json, command);
+  if (runs.empty()) {
     PrintError("no box found (no USB serial port present; give one with --port PATH)");
     return kExitNoBox;
-  }
-  std::vector<BoxRun> runs(ports.size());
-  BoxBoard board(std::cout, isatty(STDOUT_FILENO) != 0 && !json, ports);
-  {
-    std::vector<std::jthread> threads;
-    for (size_t k = 0; k < ports.size(); ++k) {
-      runs[k].port = ports[k];
-      threads.emplace_back(RunOneBox, std::cref(base), std::cref(command), std::ref(board), k,
-                           std::ref(runs[k]));
-    }
   }
   // A command line refused before any box was asked is one fault, not one per box.
   if (std::all_of(runs.begin(), runs.end(),

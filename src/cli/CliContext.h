@@ -33,6 +33,8 @@ struct CliContext {
   std::string traceLabel;
   // Names the box in the files it gets (configuration, logs, backup) when several are served.
   std::string boxTag;
+  // --strict of config set and config put: an error of the signal plan refuses the write.
+  bool strictPlan = false;
 
   // Finds and identifies the box, the first time within waitSeconds when set; on failure
   // prints one line on stderr (unless quiet) and returns false.

@@ -6,6 +6,7 @@
 #include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
+#include "cli/PlanReport.h"
 #include "config/page/ConfigFileCheck.h"
 #include "config/page/FieldCatalogue.h"
 #include "config/page/FieldWords.h"
@@ -16,9 +17,7 @@
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
 
-namespace {
-
-// Reads a configuration file; the record buffer of a file holds kMaxConfigFileBytes.
+// The record buffer of a file holds kMaxConfigFileBytes.
 int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
   WholeFileRead read = ReadWholeFile(PathFromUtf8(path), kMaxConfigFileBytes);
   switch (read.outcome) {
@@ -39,6 +38,8 @@ int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {
   PrintError("cannot read " + path);
   return kExitUsage;
 }
+
+namespace {
 
 std::string Describe(SetFieldResult result) {
   switch (result) {
@@ -206,7 +207,7 @@ int RunConfigSet(CliContext& context, const std::vector<std::string>& assignment
         names.push_back(name);
       }
     }
-    return kExitDone;
+    return CheckPlanBeforeWrite(context, config);
   };
   DeviceConfig held;
   const int rc = EditBoxConfig(context, assign, held);
@@ -244,6 +245,9 @@ int RunConfigPut(CliContext& context, const std::string& file, bool force) {
   }
   if (judgement.outside) {
     PrintError("warning: " + OutsidePage(file, *judgement.outside, "written as --force asks"));
+  }
+  if (const int rc = CheckPlanBeforeWrite(context, config); rc != kExitDone) {
+    return rc;
   }
   // The file goes through the same corrections as a write from the page, so a file holding
   // an out-of-range frequency or IP output on LITE hardware reaches the box corrected.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/CliContext.h"
+
+// Reads a configuration file of at most kMaxConfigFileBytes from a regular file; on failure
+// prints why and returns kExitUsage.
+int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 // Values are printed in the settings page's words unless the context (or raw) asks for the
 // record's numbers, and config set takes them in the page's words too.

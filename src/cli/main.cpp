@@ -5,6 +5,7 @@
 #include "app/StartupValues.h"
 #include "cli/AllBoxes.h"
 #include "cli/BoxServiceCommands.h"
+#include "cli/CheckCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigCommands.h"
@@ -12,6 +13,7 @@
 #include "cli/ConfigFieldsCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/ImageCommands.h"
+#include "cli/LineupCommand.h"
 #include "cli/PlayerCommands.h"
 #include "cli/PortsCommand.h"
 #include "cli/ScheduleCommands.h"
@@ -51,6 +53,7 @@ struct Commands {
   std::string folder;
   bool force = false;
   bool noBackup = false;
+  bool csv = false;
   TypedScheduleEntry entry;
   std::vector<int> rows;
 
@@ -108,6 +111,26 @@ struct Commands {
     AddImages(app);
     AddSchedule(app);
     AddPlayer(app);
+    AddPlan(app);
+  }
+
+  void AddPlan(CLI::App& app) {
+    auto* check = app.add_subcommand("check", "check the signal plan of a file or of the box");
+    check->add_option("source", file, "configuration file, or 'box' (the default)");
+    check->add_option("--model", diffModel, "model code of the file's layout")
+        ->check(CLI::Range(0, 255));
+    check->add_flag("--json", json, "print JSON");
+    check->callback([this] {
+      if (file.empty() || file == "box") {
+        OnBoxes([this](CliContext& box) { return RunCheckCommand(box, "", diffModel, json); });
+      } else if (!RefusedWithAll("check FILE")) {
+        result = RunCheckCommand(context, file, diffModel, json);
+      }
+    });
+    auto* lineup = app.add_subcommand("lineup", "every box's channel and programs, and clashes");
+    lineup->add_flag("--json", json, "print JSON");
+    lineup->add_flag("--csv", csv, "print the rows as CSV (findings on stderr)");
+    lineup->callback([this] { result = RunLineupCommand(context, all, json, csv); });
   }
 
   void AddImages(CLI::App& app) {
@@ -235,12 +258,14 @@ struct Commands {
     set->add_option("assignments", assignments, "NAME=VALUE ...")->required();
     set->add_flag("--json", json, "print JSON");
     set->add_flag("--force", force, "write schedule entries the schedule editor would refuse");
+    set->add_flag("--strict", context.strictPlan, "refuse to write a signal plan with an error");
     set->callback([this] {
       OnBoxes([this](CliContext& box) { return RunConfigSet(box, assignments, force, json); });
     });
     auto* put = config->add_subcommand("put", "write a configuration file to the box");
     put->add_option("file", file, "configuration file")->required();
     put->add_flag("--force", force, "write a file whose values the settings page would refuse");
+    put->add_flag("--strict", context.strictPlan, "refuse to write a signal plan with an error");
     put->callback(
         [this] { OnBoxes([this](CliContext& box) { return RunConfigPut(box, file, force); }); });
     for (auto* printing : {get, decode, diff, set, put}) {

@@ -66,7 +66,18 @@ enum class AddedText {
   kStopTransferQuestion,
   kBoxNotBack,              // %1 the port
   kOtherModelAfterRestart,  // %1 the port
-  kCount,                   // not a text: how many there are
+  // The signal plan beside the output parameters, and what is wrong with it.
+  kPlanRates,           // %1 the channel's capacity, %2 the programs' load
+  kPlanNoChannelLimit,  // %1 the programs' load
+  kPlanNoChannel,       // in place of the channel: the frequency lies in no band
+  kPlanOverload,
+  kPlanNearlyFull,     // %1 the percentage
+  kPlanPidTwice,       // %1 the PID, %2 the streams holding it
+  kPlanPidReserved,    // %1 the PID, %2 the stream
+  kPlanSameServiceId,  // %1 the service id
+  kPlanSameLcn,        // %1 the LCN
+  kPlanOffRaster,      // %1 the nearest channel and its centre
+  kCount,              // not a text: how many there are
 };
 
 constexpr int kAddedTextCount = static_cast<int>(AddedText::kCount);

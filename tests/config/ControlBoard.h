@@ -19,6 +19,7 @@ class ControlBoard : public PageWindow {
     int position = 0;
     bool enabled = true;
     bool shown = true;
+    uint32_t textColour = 0;
   };
 
   std::string Text(int id) const override { return At(id).text; }
@@ -44,6 +45,7 @@ class ControlBoard : public PageWindow {
   void SetRowColour(int id, int row, uint32_t rgb) override;
   bool RowSelected(int id, int row) const override;
   void SelectRow(int id, int row, bool selected) override;
+  void SetTextColour(int id, uint32_t rgb) override { m_controls[id].textColour = rgb; }
   void Enable(int id, bool enabled) override { m_controls[id].enabled = enabled; }
   void Show(int id, bool shown) override { m_controls[id].shown = shown; }
   void ShowPage(bool shown) override { pageShown = shown; }
@@ -60,6 +62,7 @@ class ControlBoard : public PageWindow {
 
   bool Enabled(int id) const { return At(id).enabled; }
   bool Shown(int id) const { return At(id).shown; }
+  uint32_t TextColour(int id) const { return At(id).textColour; }
 
   bool pageShown = false;
   int timerMs = 0;  // 0: stopped

@@ -147,6 +147,11 @@ void SettingsSession::WriteConfig(PageWrite write) {
       durationMs = std::max(durationMs, kLogoTextMs);
     }
   }
+  // The box is the user's: a plan with an error is written all the same, and said.
+  if (const std::string planError = PlanErrorOfWrite(); !planError.empty()) {
+    outcome += " " + planError;
+    durationMs = std::max(durationMs, kPlanErrorMs);
+  }
   m_strip.ShowStatusMessage(outcome, durationMs, false);
 }
 

@@ -67,6 +67,7 @@ class CSetting : public wxPanel, public PageWindow, public SettingsSession {
   void DeleteRow(int id, int row) override;
   void SetCell(int id, int row, int column, const std::string& text) override;
   void SetRowColour(int id, int row, uint32_t rgb) override;
+  void SetTextColour(int id, uint32_t rgb) override;
   bool RowSelected(int id, int row) const override;
   void SelectRow(int id, int row, bool selected) override;
   void Enable(int id, bool enabled) override;

@@ -292,6 +292,14 @@ void CSetting::SetRowColour(int id, int row, uint32_t rgb) {
   }
 }
 
+void CSetting::SetTextColour(int id, uint32_t rgb) {
+  if (wxWindow* control = FindWindow(id)) {
+    control->SetForegroundColour(
+        rgb == 0 ? wxNullColour : wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    control->Refresh();
+  }
+}
+
 bool CSetting::RowSelected(int id, int row) const {
   const auto* list = dynamic_cast<const wxListCtrl*>(FindWindow(id));
   return list && row >= 0 && row < list->GetItemCount() &&

@@ -42,5 +42,9 @@ constexpr int kClockSetButton = 1136;
 constexpr int kClockText = 1137;
 constexpr int kScheduleList = 1138;
 constexpr int kClockIcon = 1142;
+// The signal plan beside the output parameters: the channel with what it carries and what the
+// programs need, and below it what is wrong with them.
+constexpr int kPlanText = 1190;
+constexpr int kPlanWarningText = 1191;
 // The MAC address's six byte edits, first byte first.
 inline constexpr std::array<int, 6> kMacEdits = {1034, 1083, 1084, 1086, 1087, 1088};

@@ -38,6 +38,9 @@ class PageControls {
   virtual bool RowSelected(int id, int row) const = 0;
   virtual void SelectRow(int id, int row, bool selected) = 0;
 
+  // A text's colour (0xRRGGBB); 0 gives back the page's own.
+  virtual void SetTextColour(int id, uint32_t rgb) = 0;
+
   virtual void Enable(int id, bool enabled) = 0;
   virtual void Show(int id, bool shown) = 0;
 };

@@ -112,8 +112,11 @@ void PutExchangeList(const DeviceConfig& shown, PageControls& controls) {
   controls.SetChecked(kPlayRecUsbBox, config.PlayRecUsb != 0);
 }
 
-bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices,
-                int languageIndex) {
+namespace {
+
+// The lists, the track bar and the edits in the exchange's order. An edit that does not parse
+// keeps its field; with stopAtBadInteger it ends the taking there, and the result is false.
+bool TakeValues(const PageControls& controls, DeviceConfig& config, bool stopAtBadInteger) {
   for (const ExchangeListField& list : ExchangeLists()) {
     list.field(config) = controls.Selection(list.id);
   }
@@ -122,9 +125,23 @@ bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& not
     const std::string text = controls.Text(edit.id);
     if (!edit.number) {
       edit.text(config) = text;
-    } else if (!ParseIntegerText(text, edit.number(config))) {
-      return Warn(notices, GetAddedText(languageIndex, AddedText::kEnterInteger));
+    } else if (!ParseIntegerText(text, edit.number(config)) && stopAtBadInteger) {
+      return false;
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+void TakeParsableValues(const PageControls& controls, DeviceConfig& config) {
+  TakeValues(controls, config, false);
+}
+
+bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices,
+                int languageIndex) {
+  if (!TakeValues(controls, config, true)) {
+    return Warn(notices, GetAddedText(languageIndex, AddedText::kEnterInteger));
   }
   if (const auto failure = FirstExchangeCheckFailure(config, languageIndex)) {
     return Warn(notices, failure->warning);

@@ -35,6 +35,11 @@ void PutExchangeList(const DeviceConfig& config, PageControls& controls);
 bool TakeConfig(const PageControls& controls, DeviceConfig& config, Notices& notices,
                 int languageIndex = 0);
 
+// Takes, without a check or a warning, every list, the track bar and every edit whose text
+// parses; a field whose edit does not parse keeps its value. For what the page shows while the
+// user types, before a write takes the values for real.
+void TakeParsableValues(const PageControls& controls, DeviceConfig& config);
+
 // The caption of the warnings: the program's name.
 constexpr const char* kWarningCaption = "Velmora";
 

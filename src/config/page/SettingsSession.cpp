@@ -119,6 +119,7 @@ void SettingsSession::ShowConfig() {
   PutExchangeList(m_config, m_window);
   ShowLevelText();
   m_nChangeCountdown = 0;
+  ShowSignalPlan();
 }
 
 bool SettingsSession::TakeConfig() {
@@ -147,6 +148,7 @@ void SettingsSession::ShowDhcpControls() {
 void SettingsSession::OnTextChange(int id) {
   if (IsEdit(id)) {
     ArmCountdown();
+    ShowSignalPlan();
   }
 }
 
@@ -162,6 +164,7 @@ void SettingsSession::OnSelectionChange(int id) {
     m_window.SetText(kPlayFileEdit, m_status.FileNames[static_cast<size_t>(chosen)]);
   }
   ArmCountdown();
+  ShowSignalPlan();
 }
 
 void SettingsSession::OnClick(int id) {
@@ -175,6 +178,7 @@ void SettingsSession::OnClick(int id) {
       m_config.Mode = id == kRadioDvbC ? kOutputDvbC : id == kRadioDvbT ? kOutputDvbT : kOutputIp;
       ShowModeControls();
       ArmCountdown();
+      ShowSignalPlan();
       return;
     case kDhcpBox:
       ShowDhcpControls();

@@ -11,6 +11,7 @@
 #include "config/page/StatusPoll.h"
 #include "config/record/DeviceConfig.h"
 #include "config/record/StatusRecord.h"
+#include "plan/RecordChecks.h"
 #include "service/PcClock.h"
 
 class CXmit;
@@ -31,6 +32,12 @@ constexpr const char* kConfigWriteErrorText = "Config. write Error";
 constexpr int32_t kClockTextMs = 4000;
 constexpr int32_t kWriteConfirmedMs = 2000;
 constexpr int32_t kWriteNotConfirmedMs = 24 * 60 * 60 * 1000;
+// A write whose signal plan has an error says so on the strip for this long.
+constexpr int32_t kPlanErrorMs = 10000;
+
+// The signal plan's finding as drawn: errors red, warnings amber, beside their text.
+constexpr uint32_t kPlanErrorColour = 0xC00000;
+constexpr uint32_t kPlanWarningColour = 0xA05A00;
 
 // What the next write carries, so the strip can name a write the box did not confirm.
 enum class PageWrite { kAfterEdit, kLevel, kLoadedFile, kFactoryDefault, kFinal };
@@ -86,6 +93,9 @@ class SettingsSession {
   void ShowLevelText();
   void ShowModelControls();
   void ShowDhcpControls();
+  // The signal plan of the page's values as they stand, drawn beside the output parameters.
+  void ShowSignalPlan();
+  SignalPlan PlanOfPage() const;
 
   // The user's actions, by control id.
   void OnTextChange(int id);
@@ -137,6 +147,8 @@ class SettingsSession {
     m_nextWrite = write;
   }
   void WriteConfig(PageWrite write);
+  // The first error of the signal plan the box now holds; empty when it has none.
+  std::string PlanErrorOfWrite() const;
   // The text the strip shows for the logo step's outcome; empty when there is nothing to say.
   std::string UploadLogo();
   void SendClock(const BoxClock& clock);
