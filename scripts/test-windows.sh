@@ -186,5 +186,7 @@ echo "busy: $wine_busy"
 . ./scripts/test-windows-velmora.sh
 . ./scripts/test-windows-converter.sh
 test_windows_converter build-win
+. ./scripts/test-windows-names.sh
+test_windows_names build-win
 ./scripts/test-windows-installer.sh
 echo "test-windows: all passed"
