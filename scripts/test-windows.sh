@@ -4,7 +4,8 @@
 # velmora-cli.exe end to end against the Linux simulated box through a COM port of a throwaway
 # wine prefix. The box's transcript of that run must equal the one of the same run by the
 # Linux velmora-cli, byte for byte, and bad ports must end the same way on both. Last, the configurator's window
-# runs under wine on a virtual display (scripts/test-windows-velmora.sh).
+# runs under wine on a virtual display (scripts/test-windows-velmora.sh) and on displays scaled
+# to 150 % and 200 % (scripts/test-windows-dpi.sh).
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -202,5 +203,6 @@ echo "busy: $wine_busy"
 test_windows_converter build-win
 . ./scripts/test-windows-names.sh
 test_windows_names build-win
+./scripts/test-windows-dpi.sh
 ./scripts/test-windows-installer.sh
 echo "test-windows: all passed"
