@@ -92,9 +92,9 @@ test_windows_converter() (
 
   echo "== a name the script cannot carry"
   norvane --source "$(windows "$folder/clip one.avi")" \
-    --destination "$(windows "$folder/日本.ts")"
+    --destination "$(windows "$folder")\\say \"hi\".ts"
   [ "$code" = 1 ] || fail "an unwritable name ended with $code: $out"
-  printf "%s\\n" "$out" | grep -q "^Conversion refused: the destination .*日本.ts holds characters" ||
+  printf "%s\\n" "$out" | grep -q '^Conversion refused: the destination .*say "hi".ts holds a double quote' ||
     fail "no refusal: $out"
   [ "$(ls "$folder" | tr '\n' '/')" = "clip one.avi/clip one.ts/" ] || fail "files written"
   printf 'ok: %s\n' "$out"

@@ -6,7 +6,8 @@
 # - On a COM port of the prefix linked to the Linux simulated box, the page fills; a frequency
 #   typed into it reaches the box as one configuration write about two seconds later, and the
 #   box keeps it; unplugging the box brings the window back to "Waiting connection...", followed
-#   by the warning that the last write did not reach the box.
+#   by the warning that the last write did not reach the box, and the help names the demo's
+#   Start-menu entry.
 # The window's texts are read with velmora-window-texts.exe (WM_GETTEXT from inside wine).
 
 win_bin="$root/build-win/bin"
@@ -104,6 +105,8 @@ writes=$(grep -c '^50' "$work/window.transcript")
 kill -USR1 "$window_box"
 # The last write went to a box that no longer answered, and the waiting window says so.
 wait_for_window_text ' Waiting connection\.\.\. Write failed \(the last write before the link closed\): the box did not get it\.$'
+# The help under the strip points a Windows user to the demo's Start-menu entry.
+wait_for_window_text 'No box at hand\? Start "Velmora \(demo with a simulated box\)" from the Start menu'
 grep -Eq '^window .*\([0-9]+\.[0-9]+\)' "$work/texts" &&
   fail "the title still names the box's version: $(grep '^window' "$work/texts")"
 close_window "$velmora_pid"

@@ -4,7 +4,8 @@
 # velmora-cli.exe end to end against the Linux simulated box through a COM port of a throwaway
 # wine prefix. The box's transcript of that run must equal the one of the same run by the
 # Linux velmora-cli, byte for byte, and bad ports must end the same way on both. Last, the configurator's window
-# runs under wine on a virtual display (scripts/test-windows-velmora.sh).
+# runs under wine on a virtual display (scripts/test-windows-velmora.sh) and on displays scaled
+# to 150 % and 200 % (scripts/test-windows-dpi.sh).
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -157,6 +158,20 @@ for sub in firmware logos config; do
     fail "no $sub folder made in the local application data folder"
 done
 
+echo "== a port found in the registry"
+# The USB serial port the search finds is named as the user knows it and would give it.
+start_box
+link_com 9 "$box_pty"
+serialcomm='HKLM\HARDWARE\DEVICEMAP\SERIALCOMM'
+wine reg add "$serialcomm" /v '\Device\USBSER000' /t REG_SZ /d COM9 /f >/dev/null 2>&1
+listed=$(wine build-win/bin/velmora-cli.exe ports | tr -d '\r')
+found=$(wine build-win/bin/velmora-cli.exe identify | tr -d '\r' | sed -n 's/^port  *//p')
+wine reg delete "$serialcomm" /v '\Device\USBSER000' /f >/dev/null 2>&1
+kill "$box_pid"
+[ "$listed" = "COM9  available" ] || fail "the port list says '$listed'"
+[ "$found" = COM9 ] || fail "the port found is named '$found'"
+echo "found: $found"
+
 echo "== bad ports"
 # Runs identify on a port; prints the exit code and the message with the port's name replaced.
 bad_port() {
@@ -186,5 +201,8 @@ echo "busy: $wine_busy"
 . ./scripts/test-windows-velmora.sh
 . ./scripts/test-windows-converter.sh
 test_windows_converter build-win
+. ./scripts/test-windows-names.sh
+test_windows_names build-win
+./scripts/test-windows-dpi.sh
 ./scripts/test-windows-installer.sh
 echo "test-windows: all passed"

@@ -14,7 +14,9 @@ namespace {
 
 // The window, frame and caption included, fits a 1366 x 768 laptop screen less a 40-pixel
 // panel, or the display's work area when that is smaller. A larger screen gets the same
-// window, so the layout does not depend on the display it runs on.
+// window, so the layout does not depend on the display it runs on. Both sizes are in the
+// display's own scale (FromDIP): at 150 % the page and its fonts take half as many pixels
+// again, and so may the window, up to the work area.
 constexpr int kLargestWindowWidth = 1366;
 constexpr int kLargestWindowHeight = 728;
 // Room kept for the frame and caption while the desktop has not told their size (or draws
@@ -26,13 +28,17 @@ constexpr int kAssumedFrameHeight = 40;
 wxRect CLumoxIfaceDlg::WindowRoom() const {
   const int display = wxDisplay::GetFromWindow(this);
   const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-  return wxRect(work.x, work.y, std::min(work.width, kLargestWindowWidth),
-                std::min(work.height, kLargestWindowHeight));
+  const wxSize largest = FromDIP(wxSize(kLargestWindowWidth, kLargestWindowHeight));
+  return wxRect(work.x, work.y, std::min(work.width, largest.x), std::min(work.height, largest.y));
 }
 
 wxSize CLumoxIfaceDlg::FrameSize() const {
   const wxSize frame = GetSize() - GetClientSize();
-  return frame.y > 0 ? frame : wxSize(frame.x, kAssumedFrameHeight);
+  // A scaled desktop's frame reaches the toolkit in whole scaled pixels, so up to a screen
+  // pixel a side may go uncounted (seen at 200 %): a pixel more a side keeps it in the room.
+  const int rounding = GetContentScaleFactor() > 1 ? 2 : 0;
+  return wxSize(frame.x, frame.y > 0 ? frame.y : FromDIP(kAssumedFrameHeight)) +
+         wxSize(rounding, rounding);
 }
 
 void CLumoxIfaceDlg::LayOutPages(CSetting* page) {

@@ -1,5 +1,6 @@
 #include "app/WaitingHelp.h"
 
+#include "app/DemoHowTo.h"
 #include "app/PermissionHint.h"
 #include "lang/AddedTexts.h"
 
@@ -24,6 +25,6 @@ std::string WaitingHelpText(const std::vector<PortOutcome>& ports,
     text += "\n" + hint;
   }
   text += "\n";
-  text += GetAddedText(languageIndex, demo ? AddedText::kDemoUnplugged : AddedText::kDemoHowTo);
+  text += GetAddedText(languageIndex, demo ? AddedText::kDemoUnplugged : DemoHowToText());
   return text;
 }

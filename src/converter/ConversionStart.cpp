@@ -13,25 +13,26 @@ std::optional<StartedJob> StartConversion(const JobRequest& request, JobHost& ho
     return std::nullopt;
   }
   const JobPlace place = ResolveJobPlace(request.source, request.destination, request.startDir);
+  ScriptInputs inputs{ffmpeg, request.source, request.bitRate, place.destination,
+                      JoinPath(place.workFolder, JobFileName(CurrentProcessId(), 0, ".log"))};
   // Every job file name has the same form, so the first one speaks for all.
-  const std::string refusal = ScriptRefusal(
-      ScriptInputs{ffmpeg, request.source, request.bitRate, place.destination,
-                   JoinPath(place.workFolder, JobFileName(CurrentProcessId(), 0, ".log"))});
+  const std::string refusal = ScriptRefusal(inputs);
   if (!refusal.empty()) {
     host.ShowMessage(refusal);
     return std::nullopt;
   }
   const std::optional<JobFiles> files =
       CreateJobFiles(place.workFolder, [&](const std::string& logPath) {
-        return BuildScriptText(
-            ScriptInputs{ffmpeg, request.source, request.bitRate, place.destination, logPath});
+        inputs.logPath = logPath;
+        return BuildScriptText(inputs);
       });
   if (!files) {
     host.ShowMessage(kCannotCreateScript);
     return std::nullopt;
   }
   PriorDestination destinationBefore = LookAtDestination(place.destination);
-  std::optional<ChildProcess> script = StartScript(files->scriptPath);
+  inputs.logPath = files->logPath;
+  std::optional<ChildProcess> script = StartScript(files->scriptPath, ScriptEnvironment(inputs));
   if (!script) {
     RemoveJobFile(files->scriptPath);
     RemoveJobFile(files->logPath);

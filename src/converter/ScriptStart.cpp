@@ -6,8 +6,9 @@ constexpr const char* kShell = "/bin/sh";
 
 }  // namespace
 
-std::optional<ChildProcess> StartScript(const std::string& scriptPath) {
-  return ChildProcess::Start({kShell, scriptPath}, ChildProcess::Priority::Raised);
+std::optional<ChildProcess> StartScript(const std::string& scriptPath,
+                                        const EnvironmentVariables& environment) {
+  return ChildProcess::Start({kShell, scriptPath}, ChildProcess::Priority::Raised, {}, environment);
 }
 
 std::string ScriptStartFailure() {

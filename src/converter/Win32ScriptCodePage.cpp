@@ -47,23 +47,18 @@ std::optional<std::string> BytesOf(const std::wstring& wide, unsigned codePage) 
 
 }  // namespace
 
-std::optional<std::string> ScriptBytesInCodePage(std::string_view text, unsigned writeCodePage,
-                                                 unsigned readCodePage) {
+std::optional<std::string> ScriptBytesInCodePage(std::string_view text, unsigned codePage) {
   const std::optional<std::wstring> wide = WideOf(text, CP_UTF8);
   if (!wide) {
     return std::nullopt;
   }
-  std::optional<std::string> bytes = BytesOf(*wide, writeCodePage);
-  if (!bytes || WideOf(*bytes, readCodePage) != wide) {
+  std::optional<std::string> bytes = BytesOf(*wide, codePage);
+  if (!bytes || WideOf(*bytes, codePage) != wide) {
     return std::nullopt;
   }
   return bytes;
 }
 
-unsigned ScriptWriteCodePage() {
-  return GetACP();
-}
-
-unsigned ScriptReadCodePage() {
+unsigned ScriptCodePage() {
   return GetOEMCP();
 }

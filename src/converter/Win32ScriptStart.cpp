@@ -43,9 +43,12 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-std::optional<ChildProcess> StartScript(const std::string& scriptPath) {
+std::optional<ChildProcess> StartScript(const std::string& scriptPath,
+                                        const EnvironmentVariables& environment) {
+  // "start" hands its own environment on to the interpreter that runs the script.
   return ChildProcess::Start(StartCommand(CommandInterpreter(), FileNamePart(scriptPath)),
-                             ChildProcess::Priority::Inherited, FolderPart(scriptPath));
+                             ChildProcess::Priority::Inherited, FolderPart(scriptPath),
+                             environment);
 }
 
 std::string ScriptStartFailure() {

@@ -1,18 +1,25 @@
+#include "converter/Win32ShellQuote.h"
+
 #include "converter/ShellQuote.h"
 
-std::string QuoteForShell(std::string_view text) {
+std::string WithEndingBackslashesDoubled(std::string_view text) {
   size_t endingBackslashes = 0;
   while (endingBackslashes < text.size() && text[text.size() - 1 - endingBackslashes] == '\\') {
     ++endingBackslashes;
   }
+  std::string doubled(text);
+  doubled.append(endingBackslashes, '\\');
+  return doubled;
+}
+
+std::string QuoteForShell(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (const char c : WithEndingBackslashesDoubled(text)) {
     quoted += c;
     if (c == '%') {
       quoted += '%';
     }
   }
-  quoted.append(endingBackslashes, '\\');
   quoted += '"';
   return quoted;
 }

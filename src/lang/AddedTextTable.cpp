@@ -266,6 +266,19 @@ const AddedTextRow AddedTextTable[kAddedTextCount] = {
       "symulowanym urządzeniem.",
       "¿No tiene un equipo a mano? Inicie el programa como \"velmora --demo\" para probarlo con "
       "un equipo simulado."}},
+    {AddedText::kDemoFromStartMenu,
+     {"No box at hand? Start \"Velmora (demo with a simulated box)\" from the Start menu to try "
+      "the program with a simulated box.",
+      "Pas de boîtier sous la main ? Lancez \"Velmora (demo with a simulated box)\" depuis le "
+      "menu Démarrer pour essayer le programme avec un boîtier simulé.",
+      "Nessuna unità a portata di mano? Avviare \"Velmora (demo with a simulated box)\" dal "
+      "menu Start per provare il programma con un'unità simulata.",
+      "Kein Gerät zur Hand? Starten Sie \"Velmora (demo with a simulated box)\" im Startmenü, "
+      "um das Programm mit einem simulierten Gerät zu testen.",
+      "Brak urządzenia pod ręką? Uruchom \"Velmora (demo with a simulated box)\" z menu Start, "
+      "aby wypróbować program z symulowanym urządzeniem.",
+      "¿No tiene un equipo a mano? Inicie \"Velmora (demo with a simulated box)\" desde el menú "
+      "Inicio para probar el programa con un equipo simulado."}},
     {AddedText::kDemoUnplugged,
      {"The demo's simulated box is unplugged: send this program SIGUSR2 to plug it back in.",
       "Le boîtier simulé de la démo est débranché : envoyez SIGUSR2 à ce programme pour le "

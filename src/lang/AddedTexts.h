@@ -60,6 +60,7 @@ enum class AddedText {
   kPortsLookedAt,        // the ports follow
   kNoPortFound,
   kDemoHowTo,
+  kDemoFromStartMenu,  // on Windows, in place of kDemoHowTo: the setup program's entry
   kDemoUnplugged,
   kPermissionHint,  // %1 the port
   kDemoTitleMark,

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -54,10 +55,34 @@ ProcessEnd EndFromWaitStatus(int status) {
   return ProcessEnd{false, WEXITSTATUS(status)};
 }
 
+bool IsAdded(std::string_view entry, const EnvironmentVariables& added) {
+  for (const auto& [name, value] : added) {
+    if (entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// "NAME=value" entries: this process's environment less the added names, then the added.
+std::vector<std::string> ChildEnvironment(const EnvironmentVariables& added) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!IsAdded(*entry, added)) {
+      entries.emplace_back(*entry);
+    }
+  }
+  for (const auto& [name, value] : added) {
+    entries.push_back(name + "=" + value);
+  }
+  return entries;
+}
+
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv,
-                                                Priority priority, const std::string& folder) {
+                                                Priority priority, const std::string& folder,
+                                                const EnvironmentVariables& added) {
   if (argv.empty()) {
     return std::nullopt;
   }
@@ -66,6 +91,12 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
     args.push_back(const_cast<char*>(arg.c_str()));
   }
   args.push_back(nullptr);
+  const std::vector<std::string> environment = ChildEnvironment(added);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) {
+    envp.push_back(const_cast<char*>(entry.c_str()));
+  }
+  envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -82,7 +113,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
   int error = 0;
   {
     ScopedThreadPriorityRaise raise(priority == Priority::Raised);
-    error = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
+    error = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), envp.data());
   }
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How a child process ended: its exit status, or the signal that stopped it.
@@ -14,6 +15,9 @@ struct ProcessEnd {
 };
 // The code of a child that ended but whose status was taken by someone else.
 constexpr int kUnknownExitCode = -1;
+
+// Variables given to a child on top of this process's environment, as name and value (UTF-8).
+using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
 
 // A child started in a session of its own, standard input from /dev/null, every descriptor
 // above standard error closed, standard output and error shared with this process (on
@@ -26,10 +30,13 @@ class ChildProcess {
 
   // Starts argv[0] (a path, not searched on PATH) with argv, in folder when one is given, else
   // in this process's current folder. With Priority::Raised the child runs a few steps above
-  // this process where the system permits it, else at the same priority. Returns nothing when
-  // the program could not be started.
+  // this process where the system permits it, else at the same priority. The child's
+  // environment is this process's with the added variables, each in place of one of the same
+  // name (on Windows, where a name is the same in any letter case, of that name in any case).
+  // Returns nothing when the program could not be started.
   static std::optional<ChildProcess> Start(const std::vector<std::string>& argv, Priority priority,
-                                           const std::string& folder = {});
+                                           const std::string& folder = {},
+                                           const EnvironmentVariables& added = {});
 
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&& other) noexcept;

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr std::string_view kUsbSerialDevice = "\\Device\\USBSER";
-constexpr std::string_view kDevicePrefix = "\\\\.\\";
 
 }  // namespace
 
@@ -13,7 +12,7 @@ std::vector<std::string> UsbSerialPortsOf(const std::vector<SerialCommEntry>& ma
   std::vector<std::string> ports;
   for (const auto& entry : map) {
     if (entry.deviceName.starts_with(kUsbSerialDevice)) {
-      ports.push_back(std::string(kDevicePrefix) + entry.portName);
+      ports.push_back(entry.portName);
     }
   }
   return ports;

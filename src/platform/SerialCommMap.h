@@ -10,7 +10,8 @@ struct SerialCommEntry {
   std::string portName;
 };
 
-// The device paths (\\.\COM5) of the map's USB serial ports, in the map's order: the entries
-// whose device name begins with \Device\USBSER, letter case counting. Other drivers' ports
-// are never opened.
+// The names (COM5) of the map's USB serial ports, in the map's order, as the user knows them
+// and as a port given on the command line is named; opening one adds the device prefix
+// (\\.\COM5) that ports above COM9 need. The entries are those whose device name begins
+// with \Device\USBSER, letter case counting. Other drivers' ports are never opened.
 std::vector<std::string> UsbSerialPortsOf(const std::vector<SerialCommEntry>& map);

@@ -1,9 +1,12 @@
 #include <windows.h>
 
+#include <cwchar>
+#include <string_view>
 #include <utility>
 
 #include "platform/ProcessStart.h"
 #include "platform/Utf8Path.h"
+#include "platform/Win32Text.h"
 
 namespace {
 
@@ -29,6 +32,42 @@ std::wstring QuotedArgument(const std::wstring& argument) {
   return quoted;
 }
 
+// The name of an entry of an environment block; the entries of the drives' current folders
+// ("=C:=C:\Videos") begin with their "=".
+std::wstring_view NameOf(std::wstring_view entry) {
+  return entry.substr(0, entry.find(L'=', 1));
+}
+
+bool IsAdded(std::wstring_view name, const EnvironmentVariables& added) {
+  for (const auto& variable : added) {
+    const std::wstring wide = WideFromUtf8(variable.first);
+    if (CompareStringOrdinal(name.data(), static_cast<int>(name.size()), wide.data(),
+                             static_cast<int>(wide.size()), TRUE) == CSTR_EQUAL) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// This process's environment block less the added names, then the added variables.
+std::wstring ChildEnvironment(const EnvironmentVariables& added) {
+  std::wstring block;
+  wchar_t* const current = GetEnvironmentStringsW();
+  for (const wchar_t* entry = current; entry != nullptr && *entry != L'\0';
+       entry += std::wcslen(entry) + 1) {
+    if (!IsAdded(NameOf(entry), added)) {
+      block.append(entry).push_back(L'\0');
+    }
+  }
+  FreeEnvironmentStringsW(current);
+  for (const auto& [name, value] : added) {
+    block.append(WideFromUtf8(name + "=" + value)).push_back(L'\0');
+  }
+  // An empty block still ends with two zero characters.
+  block.append(block.empty() ? 2 : 1, L'\0');
+  return block;
+}
+
 HANDLE HandleOf(std::intptr_t process) {
   return reinterpret_cast<HANDLE>(process);
 }
@@ -36,7 +75,8 @@ HANDLE HandleOf(std::intptr_t process) {
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv,
-                                                Priority priority, const std::string& folder) {
+                                                Priority priority, const std::string& folder,
+                                                const EnvironmentVariables& added) {
   if (argv.empty()) {
     return std::nullopt;
   }
@@ -52,10 +92,12 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
+  std::wstring environment = ChildEnvironment(added);
   const DWORD flags = CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT |
                       (priority == Priority::Raised ? ABOVE_NORMAL_PRIORITY_CLASS : 0);
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                      folder.empty() ? nullptr : workFolder.c_str(), &startup, &process)) {
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags,
+                      environment.data(), folder.empty() ? nullptr : workFolder.c_str(), &startup,
+                      &process)) {
     return std::nullopt;
   }
   CloseHandle(process.hThread);

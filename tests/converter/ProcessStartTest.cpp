@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 
@@ -81,6 +82,31 @@ TEST(ProcessStartTest, ChildReadsNothingAndInheritsNoExtraDescriptor) {
       "exit 0";
   EXPECT_EQ(RunToEnd(script, ChildProcess::Priority::Inherited).code, 0);
   close(inherited);
+}
+
+// The environment the child was started with, as it came, not as sh keeps it.
+TEST(ProcessStartTest, AddedVariablesReachTheChildInPlaceOfOurs) {
+  ScratchFolder folder;
+  ASSERT_EQ(setenv("NORVANE_TEST_REPLACED", "ours", 1), 0);
+  ASSERT_EQ(setenv("NORVANE_TEST_REPLACEDX", "kept too", 1), 0);
+  ASSERT_EQ(setenv("NORVANE_TEST_KEPT", "kept", 1), 0);
+  std::optional<ChildProcess> child = ChildProcess::Start(
+      {"/bin/sh", "-c", "tr '\\0' '\\n' < /proc/$$/environ | grep ^NORVANE_TEST_ | sort > seen"},
+      ChildProcess::Priority::Inherited, folder.Path(),
+      {{"NORVANE_TEST_REPLACED", "th\xC3\xA9irs 100% $HOME"}, {"NORVANE_TEST_NEW", ""}});
+  ASSERT_TRUE(child.has_value());
+  WaitUntilEnded(child->Pid());
+  EXPECT_EQ(ReadText(folder / "seen"),
+            "NORVANE_TEST_KEPT=kept\n"
+            "NORVANE_TEST_NEW=\n"
+            "NORVANE_TEST_REPLACED=th\xC3\xA9irs 100% $HOME\n"
+            "NORVANE_TEST_REPLACEDX=kept too\n");
+  // Our own environment is left as it was.
+  EXPECT_STREQ(getenv("NORVANE_TEST_REPLACED"), "ours");
+  EXPECT_EQ(getenv("NORVANE_TEST_NEW"), nullptr);
+  unsetenv("NORVANE_TEST_REPLACED");
+  unsetenv("NORVANE_TEST_REPLACEDX");
+  unsetenv("NORVANE_TEST_KEPT");
 }
 
 TEST(ProcessStartTest, MissingProgramIsNotStarted) {

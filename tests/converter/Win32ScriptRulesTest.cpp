@@ -12,6 +12,7 @@
 #include "converter/ScriptText.h"
 #include "converter/ShellQuote.h"
 #include "converter/Win32ScriptCodePage.h"
+#include "converter/Win32ShellQuote.h"
 #include "converter/WorkFolder.h"
 
 namespace {
@@ -58,48 +59,95 @@ TEST(Win32ShellQuoteTest, QuotesAndControlCharactersCannotBeCarried) {
   }
 }
 
-TEST(Win32ScriptCodePageTest, BytesOnlyWhereTheInterpreterReadsTheSameTextBack) {
+TEST(Win32ShellQuoteTest, EndingBackslashesAreDoubledForTheProgramsReading) {
+  EXPECT_EQ(WithEndingBackslashesDoubled("C:\\In\\clip.avi"), "C:\\In\\clip.avi");
+  EXPECT_EQ(WithEndingBackslashesDoubled("C:\\In\\"), "C:\\In\\\\");
+  EXPECT_EQ(WithEndingBackslashesDoubled("a\\\\"), "a\\\\\\\\");
+  EXPECT_EQ(WithEndingBackslashesDoubled("\\\\server\\x"), "\\\\server\\x");
+  EXPECT_EQ(WithEndingBackslashesDoubled(""), "");
+}
+
+TEST(Win32ScriptCodePageTest, BytesOnlyWhereThePageReadsTheSameTextBack) {
   struct Case {
     const char* text;
-    unsigned write;
-    unsigned read;
+    unsigned page;
     std::optional<std::string> bytes;
   };
   const Case cases[] = {
-      {"a b&c^%!().ts", 1252, 437, "a b&c^%!().ts"},
-      {"caf\xC3\xA9", 1252, 1252, "caf\xE9"},
-      {"caf\xC3\xA9", 850, 850, "caf\x82"},
-      // Written as 0xE9 in the ANSI page, read as a Greek Theta in the console's.
-      {"caf\xC3\xA9", 1252, 437, std::nullopt},
+      {"a b&c^%!().ts", 437, "a b&c^%!().ts"},
+      {"caf\xC3\xA9", 1252, "caf\xE9"},
+      {"caf\xC3\xA9", 850, "caf\x82"},
+      {"caf\xC3\xA9", 437, "caf\x82"},
+      // The letters of the western and central European OEM pages, and one each lacks.
+      {"\xC3\xBC\xC3\x9F\xC3\xB1\xC3\xA7", 850, "\x81\xE1\xA4\x87"},
+      {"\xC5\x81\xC4\x85\xC5\x91", 850, std::nullopt},
+      {"\xC5\x81\xC4\x85\xC5\x91", 852, "\x9D\xA5\x8B"},
+      {"\xC3\xB1", 852, std::nullopt},
       // No look-alike: Omega is not written as O.
-      {"\xCE\xA9mega", 1252, 1252, std::nullopt},
-      {"\xEF\xAC\x81le", 1252, 1252, std::nullopt},  // the fi ligature
-      {"\xE6\x97\xA5\xE6\x9C\xAC", 1252, 1252, std::nullopt},
-      {"\xC5\x81\xC3\xB3\x64\xC5\xBA", 1250, 1250, "\xA3\xF3\x64\x9F"},
-      {"\xD0\x96\xD1\x83\xD0\xBA", 1251, 1251, "\xC6\xF3\xEA"},
-      {"\xD0\x96\xD1\x83\xD0\xBA", 1251, 866, std::nullopt},
-      {"\xE6\x97\xA5\xE6\x9C\xAC", 932, 932, "\x93\xFA\x96\x7B"},
-      {"\xE6\x97\xA5\xE6\x9C\xAC", CP_UTF8, CP_UTF8, "\xE6\x97\xA5\xE6\x9C\xAC"},
-      {"bad \xFF utf-8", 1252, 1252, std::nullopt},
-      {"", 1252, 437, ""},
+      {"\xCE\xA9mega", 1252, std::nullopt},
+      {"\xEF\xAC\x81le", 1252, std::nullopt},  // the fi ligature
+      {"\xE6\x97\xA5\xE6\x9C\xAC", 850, std::nullopt},
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA", 1250, "\xA3\xF3\x64\x9F"},
+      {"\xD0\x96\xD1\x83\xD0\xBA", 866, "\x86\xE3\xAA"},
+      {"\xD0\x96\xD1\x83\xD0\xBA", 850, std::nullopt},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", 932, "\x93\xFA\x96\x7B"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", CP_UTF8, "\xE6\x97\xA5\xE6\x9C\xAC"},
+      {"bad \xFF utf-8", 1252, std::nullopt},
+      {"", 437, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.write) + "/" +
-                 std::to_string(c.read));
-    EXPECT_EQ(ScriptBytesInCodePage(c.text, c.write, c.read), c.bytes);
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.page));
+    EXPECT_EQ(ScriptBytesInCodePage(c.text, c.page), c.bytes);
   }
 }
 
+TEST(Win32ScriptCodePageTest, TheScriptIsWrittenInTheConsolesPage) {
+  EXPECT_EQ(ScriptCodePage(), GetOEMCP());
+}
+
 TEST(Win32ScriptTextTest, TwoLinesOfTheBatchFileWithFfmpegsStatusAsTheEnd) {
-  const std::string script =
-      BuildScriptText({"C:\\Tools\\ffmpeg.exe", "C:\\Videos\\my clip (1) & more!.avi", 4000,
-                       "D:\\Out\\100%.ts", "D:\\Out\\norvane-7-0.log"});
+  const ScriptInputs inputs{"C:\\Tools\\ffmpeg.exe", "C:\\Videos\\my clip (1) & more!.avi", 4000,
+                            "D:\\Out\\100%.ts", "D:\\Out\\norvane-7-0.log"};
+  const std::string script = BuildScriptText(inputs);
   EXPECT_EQ(script,
             "\"C:\\Tools\\ffmpeg.exe\" -i \"C:\\Videos\\my clip (1) & more!.avi\" -x264opts "
             "bitrate=4000:vbv-maxrate=4000:vbv-bufsize=166 -vcodec libx264 -acodec mp2 -f mpegts "
             "-muxrate 4000K -y \"D:\\Out\\100%%.ts\" 2> \"D:\\Out\\norvane-7-0.log\"\n"
             "exit %ERRORLEVEL%\n");
   EXPECT_EQ(script.find('\r'), std::string::npos);
+  // Every path is in the script itself.
+  EXPECT_EQ(ScriptEnvironment(inputs), EnvironmentVariables());
+}
+
+// The OEM pages of the CJK systems and UTF-8 hold the name these cases need outside the page.
+bool PageHoldsCjk() {
+  const unsigned page = ScriptCodePage();
+  return page == CP_UTF8 || page == 932 || page == 936 || page == 949 || page == 950;
+}
+
+TEST(Win32ScriptTextTest, PathsOutsideThePageAreNamedByVariablesOfTheEnvironment) {
+  if (PageHoldsCjk()) {
+    GTEST_SKIP() << "code page " << ScriptCodePage() << " holds every name of this case";
+  }
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC";
+  const ScriptInputs inputs{"C:\\" + cjk + "\\ffmpeg.exe", "C:\\In\\" + cjk + " 100%.avi", 2500,
+                            "D:\\Out\\plain.ts", "D:\\" + cjk + "\\norvane-7-0.log"};
+  EXPECT_EQ(BuildScriptText(inputs),
+            "\"%NORVANE_FFMPEG%\" -i \"%NORVANE_SOURCE%\" -x264opts "
+            "bitrate=2500:vbv-maxrate=2500:vbv-bufsize=166 -vcodec libx264 -acodec mp2 -f mpegts "
+            "-muxrate 2500K -y \"D:\\Out\\plain.ts\" 2> \"%NORVANE_LOG%\"\n"
+            "exit %ERRORLEVEL%\n");
+  // The values are the paths themselves: cmd does not expand what it put in.
+  EXPECT_EQ(ScriptEnvironment(inputs),
+            (EnvironmentVariables{{"NORVANE_FFMPEG", "C:\\" + cjk + "\\ffmpeg.exe"},
+                                  {"NORVANE_SOURCE", "C:\\In\\" + cjk + " 100%.avi"},
+                                  {"NORVANE_LOG", "D:\\" + cjk + "\\norvane-7-0.log"}}));
+
+  // A backslash that ends a value would escape the closing quote in ffmpeg's reading.
+  ScriptInputs folder = inputs;
+  folder.source = "C:\\In\\" + cjk + "\\";
+  EXPECT_EQ(ScriptEnvironment(folder)[1],
+            (std::pair<std::string, std::string>{"NORVANE_SOURCE", "C:\\In\\" + cjk + "\\\\"}));
 }
 
 TEST(Win32ScriptTextTest, PathsAreMadeAbsoluteForTheScriptsOwnFolder) {
@@ -110,6 +158,11 @@ TEST(Win32ScriptTextTest, PathsAreMadeAbsoluteForTheScriptsOwnFolder) {
       << script;
   EXPECT_NE(script.find(" -y \"" + JoinPath(here, "out\\clip.ts") + "\" "), std::string::npos)
       << script;
+  if (!PageHoldsCjk()) {
+    const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.avi";
+    EXPECT_EQ(ScriptEnvironment({"C:\\Tools\\ffmpeg.exe", cjk, 2500, "D:\\a.ts", "D:\\l.log"}),
+              (EnvironmentVariables{{"NORVANE_SOURCE", JoinPath(here, cjk)}}));
+  }
 }
 
 TEST(Win32ScriptTextTest, RefusalNamesThePathAndWhyTheScriptCannotCarryIt) {
@@ -123,17 +176,16 @@ TEST(Win32ScriptTextTest, RefusalNamesThePathAndWhyTheScriptCannotCarryIt) {
             "Conversion refused: the destination C:\\Out\\say \"hi\".ts holds a double quote, "
             "which the command interpreter cannot pass on.");
 
-  const unsigned ansi = ScriptWriteCodePage();
-  if (ansi == CP_UTF8 || ansi == 932 || ansi == 936 || ansi == 949 || ansi == 950) {
-    GTEST_SKIP() << "code page " << ansi << " holds the letters this case needs to be refused";
-  }
+  ScriptInputs control = fine;
+  control.ffmpegPath = "C:\\Tools\\ff\tmpeg.exe";
+  EXPECT_EQ(ScriptRefusal(control),
+            "Conversion refused: the ffmpeg program C:\\Tools\\ff\tmpeg.exe holds a control "
+            "character.");
+
+  // Names of every script reach ffmpeg, those outside the code page through the environment.
   ScriptInputs foreign = fine;
-  foreign.source = "C:\\In\\\xE6\x97\xA5\xE6\x9C\xAC.avi";
-  EXPECT_EQ(ScriptRefusal(foreign),
-            "Conversion refused: the source C:\\In\\\xE6\x97\xA5\xE6\x9C\xAC.avi holds characters "
-            "that the job script cannot keep (written in code page " +
-                std::to_string(ansi) + ", read by the command interpreter in code page " +
-                std::to_string(ScriptReadCodePage()) + ").");
+  foreign.source = "C:\\In\\\xE6\x97\xA5\xE6\x9C\xAC \xC5\x81\xC3\xB3\x64\xC5\xBA.avi";
+  EXPECT_EQ(ScriptRefusal(foreign), "");
 }
 
 TEST(Win32WorkFolderTest, JobGoesToTheDestinationsFolderElseBesideTheSource) {

@@ -138,6 +138,12 @@ const AddedCase kAddedCases[] = {
      "Nessuna porta seriale USB trovata: collegare l'unità con il suo cavo USB e accenderla."},
     {0, AddedText::kDemoHowTo,
      "No box at hand? Start the program as \"velmora --demo\" to try it with a simulated box."},
+    {0, AddedText::kDemoFromStartMenu,
+     "No box at hand? Start \"Velmora (demo with a simulated box)\" from the Start menu to try the "
+     "program with a simulated box."},
+    {kGerman, AddedText::kDemoFromStartMenu,
+     "Kein Gerät zur Hand? Starten Sie \"Velmora (demo with a simulated box)\" im Startmenü, um "
+     "das Programm mit einem simulierten Gerät zu testen."},
     {kSpanish, AddedText::kPermissionHint,
      "Sin permiso para abrir %1: añada su usuario al grupo dialout y vuelva a iniciar sesión."},
     {0, AddedText::kDemoTitleMark, " (demo)"},

@@ -1,11 +1,16 @@
 // Not a test: prints what another program's window shows, for the end-to-end tests of the
 // Windows window program under wine, where the window's texts cannot be read from X.
-//   velmora-window-texts TITLE-START
+//   velmora-window-texts [--in-sight] TITLE-START
 // finds the visible top-level window whose title starts with TITLE-START and prints
 //   window LEFT TOP RIGHT BOTTOM TITLE
-// then one line per visible control inside it:
+//   work LEFT TOP RIGHT BOTTOM
+//   dpi N
+// (the work area of the window's display, and the display's dots per inch), then one line per
+// visible control inside it:
 //   ID CLASS LEFT TOP RIGHT BOTTOM TEXT
-// in screen pixels. Exit code 1 when no such window is shown.
+// in the screen's own pixels, whatever its scale. With --in-sight, only the controls that lie
+// wholly inside every window holding them, so that none of them is cut off. Exit code 1 when
+// no such window is shown.
 #include <windows.h>
 
 #include <cstdio>
@@ -55,8 +60,24 @@ BOOL CALLBACK OnTopWindow(HWND window, LPARAM data) {
   return TRUE;
 }
 
-BOOL CALLBACK OnControl(HWND control, LPARAM) {
-  if (!IsWindowVisible(control)) {
+bool WhollyInSight(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  for (HWND holder = GetParent(control); holder != nullptr; holder = GetParent(holder)) {
+    RECT client{};
+    GetClientRect(holder, &client);
+    POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
+    MapWindowPoints(holder, nullptr, corners, 2);
+    if (r.left < corners[0].x || r.top < corners[0].y || r.right > corners[1].x ||
+        r.bottom > corners[1].y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+BOOL CALLBACK OnControl(HWND control, LPARAM inSightOnly) {
+  if (!IsWindowVisible(control) || (inSightOnly && !WhollyInSight(control))) {
     return TRUE;
   }
   wchar_t className[128] = {};
@@ -71,11 +92,14 @@ BOOL CALLBACK OnControl(HWND control, LPARAM) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args = ProgramArguments(argc, argv);
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: velmora-window-texts TITLE-START\n");
+  const bool inSightOnly = args.size() == 3 && args[1] == "--in-sight";
+  if (args.size() != (inSightOnly ? 3u : 2u)) {
+    std::fprintf(stderr, "usage: velmora-window-texts [--in-sight] TITLE-START\n");
     return 2;
   }
-  Search search{WideFromUtf8(args[1])};
+  // Unaware of the display's scale, this program would be told every place divided by it.
+  SetProcessDPIAware();
+  Search search{WideFromUtf8(args.back())};
   EnumWindows(OnTopWindow, reinterpret_cast<LPARAM>(&search));
   if (!search.found) {
     return 1;
@@ -83,6 +107,14 @@ int main(int argc, char** argv) {
   std::printf("window");
   PrintRect(search.found);
   std::printf(" %s\n", TextOf(search.found).c_str());
-  EnumChildWindows(search.found, OnControl, 0);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(search.found, MONITOR_DEFAULTTONEAREST), &monitor);
+  std::printf("work %ld %ld %ld %ld\n", monitor.rcWork.left, monitor.rcWork.top,
+              monitor.rcWork.right, monitor.rcWork.bottom);
+  HDC screen = GetDC(nullptr);
+  std::printf("dpi %d\n", GetDeviceCaps(screen, LOGPIXELSY));
+  ReleaseDC(nullptr, screen);
+  EnumChildWindows(search.found, OnControl, inSightOnly);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,12 @@ constexpr int kLaptopWidth = 1366;
 constexpr int kLaptopHeightLessPanel = 728;
 constexpr int kServiceButtons[] = {1071, 1070, 1135, 1136, 1073, 1074};
 constexpr auto kDesktopPatience = std::chrono::seconds(10);
+
+// The scale the desktop was started with: GDK_SCALE, else 1.
+int ExpectedScale() {
+  const char* scale = std::getenv("GDK_SCALE");
+  return scale != nullptr && *scale != '\0' ? std::atoi(scale) : 1;
+}
 
 // Lets the toolkit and the window manager work until done() holds or patience runs out.
 bool WaitFor(const std::function<bool()>& done) {
@@ -214,6 +221,8 @@ class DesktopFrameTest : public testing::TestWithParam<ModeCase> {
 
 // The outer frame, title bar and border included, lies inside the work area and within a
 // laptop screen less its panel; the strip and the service buttons lie in the client area.
+// The X server measures in the screen's pixels, the toolkit in the desktop's scaled ones
+// (GDK_SCALE): a laptop screen at 200 % has twice as many pixels each way.
 TEST_P(DesktopFrameTest, FramedWindowFitsALaptopWithStripAndServiceButtonsInView) {
   const wxRect frame = ConnectAndMeasure();
   ASSERT_FALSE(frame.IsEmpty());
@@ -221,11 +230,15 @@ TEST_P(DesktopFrameTest, FramedWindowFitsALaptopWithStripAndServiceButtonsInView
   ASSERT_FALSE(work.IsEmpty());
   EXPECT_TRUE(work.Contains(frame))
       << "frame " << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
-  EXPECT_LE(frame.width, kLaptopWidth);
-  EXPECT_LE(frame.height, kLaptopHeightLessPanel);
-  EXPECT_GT(frame.height, m_window->GetClientSize().y) << "the desktop drew no title bar";
+  const int scale = static_cast<int>(m_window->GetContentScaleFactor());
+  EXPECT_EQ(scale, ExpectedScale());
+  EXPECT_LE(frame.width, kLaptopWidth * scale);
+  EXPECT_LE(frame.height, kLaptopHeightLessPanel * scale);
+  EXPECT_GT(frame.height, m_window->GetClientSize().y * scale) << "the desktop drew no title bar";
   const wxRect client(m_window->ClientToScreen(wxPoint(0, 0)), m_window->GetClientSize());
-  EXPECT_TRUE(frame.Contains(client));
+  const wxRect clientOnScreen(client.x * scale, client.y * scale, client.width * scale,
+                              client.height * scale);
+  EXPECT_TRUE(frame.Contains(clientOnScreen));
   EXPECT_TRUE(client.Contains(m_window->Strip().FindWindow(CInfo::kIdProgress)->GetScreenRect()));
   for (const int id : kServiceButtons) {
     const wxWindow* button = m_window->Page().FindWindow(id);

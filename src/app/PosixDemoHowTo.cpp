@@ -1,0 +1,5 @@
+#include "app/DemoHowTo.h"
+
+AddedText DemoHowToText() {
+  return AddedText::kDemoHowTo;
+}
