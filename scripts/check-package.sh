@@ -76,5 +76,11 @@ done
 latest=$(gzip -dc "$WORK/root/usr/share/doc/velmora/changelog.gz" | sed -n '1s/^velmora (\([^)]*\)).*/\1/p')
 [ "$latest" = "$VERSION" ] || fail "the changelog's latest entry is $latest, the package $VERSION"
 
+# The programs' licence, by its name and the full text every Debian system holds.
+copyright="$WORK/root/usr/share/doc/velmora/copyright"
+grep -qx 'License: Apache-2.0' "$copyright" || fail "the copyright file names no Apache-2.0 licence"
+grep -Fq '/usr/share/common-licenses/Apache-2.0' "$copyright" ||
+  fail "the copyright file does not point at the licence's text"
+
 lintian --fail-on error "$DEB" || fail "lintian reports errors"
 echo "check-package: all checks passed"
