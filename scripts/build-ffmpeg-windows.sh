@@ -8,8 +8,8 @@
 #
 # Configured down to what the converter needs of ordinary phone, camera and web files: their
 # containers and codecs in, H.264 (libx264) and MPEG audio layer II in an MPEG transport
-# stream out, files only; no other programs, documents, network or devices. x264 is built for 8-bit
-# pictures only, which every box decodes: ffmpeg converts deeper ones to 8 bits.
+# stream out, files only; no other programs, documents, network or devices. x264 keeps its 8- and
+# 10-bit encoders, as ffmpeg hands it a 10-bit picture as it is.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nasm pkgconf >&2
@@ -19,7 +19,7 @@ host=x86_64-w64-mingw32
 ffmpeg_version=$(debian_version ffmpeg)
 x264_version=$(debian_version libx264-dev)
 x264_options="--host=$host --cross-prefix=$host- --enable-static --disable-cli --disable-opencl
---bit-depth=8 --disable-avs --disable-swscale --disable-lavf --disable-ffms
+--disable-avs --disable-swscale --disable-lavf --disable-ffms
 --disable-gpac --disable-lsmash"
 ffmpeg_options="--enable-cross-compile --target-os=mingw32 --arch=x86_64 --cross-prefix=$host-
 --cc=$host-gcc-posix --pkg-config=pkg-config --pkg-config-flags=--static --extra-ldflags=-static

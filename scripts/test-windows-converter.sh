@@ -122,7 +122,8 @@ test_shipped_ffmpeg() {
 
   echo "== the shipped ffmpeg.exe"
   # place|source|codecs of the source (made by the system's ffmpeg)
-  while IFS='|' read -r place source codecs; do
+  # The table comes on descriptor 3, as wine's programs read their standard input.
+  while IFS='|' read -r place source codecs <&3; do
     case $place in
       program) cp "$shipped" "$program/ffmpeg.exe" ;;
       data) mkdir -p "$data" && cp "$shipped" "$data/ffmpeg.exe" ;;
@@ -130,12 +131,12 @@ test_shipped_ffmpeg() {
     esac
     # shellcheck disable=SC2086
     ffmpeg -v error -f lavfi -i testsrc=duration=2:size=320x240:rate=25 \
-      -f lavfi -i sine=duration=2 -shortest $codecs "$folder/$source"
+      -f lavfi -i sine=duration=2 -shortest $codecs "$folder/$source" </dev/null
     converted="$folder/${source%.*}.ts"
     set +e
     (cd "$elsewhere" && WINEPATH="$(windows "$tools")" wine "$program/norvane.exe" \
       --source "$(windows "$folder/$source")" --destination "$(windows "$converted")") \
-      >"$work/out" 2>&1
+      </dev/null >"$work/out" 2>&1
     code=$?
     set -e
     out=$(tr -d '\r' <"$work/out")
@@ -147,7 +148,7 @@ test_shipped_ffmpeg() {
     awk -v d="$duration" 'BEGIN { exit !(d > 1.9 && d < 2.2) }' || fail "$source: duration $duration"
     printf 'ok: %s with ffmpeg.exe in the %s folder: h264 + mp2, %s s\n' "$source" "$place" "$duration"
     rm -f "$program/ffmpeg.exe" "$data/ffmpeg.exe" "$tools/ffmpeg.exe" "$converted" "$folder/$source"
-  done <<EOT
+  done 3<<EOT
 program|phone clip.mp4|-c:v libx264 -pix_fmt yuv420p -c:a aac
 data|web clip.webm|-c:v libvpx -deadline realtime -c:a libvorbis
 path|camera clip.mkv|-c:v libx264 -pix_fmt yuv422p10le -c:a ac3

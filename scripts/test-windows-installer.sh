@@ -274,7 +274,7 @@ EOT
   done
   [ "$(registry_value "$classes\\Applications\\norvane.exe" FriendlyAppName)" = Norvane ] ||
     fail "Norvane is not named in 'Open with'"
-  echo "$video_types: $command"
+  printf '%s: %s\n' "$video_types" "$command"
 }
 # Prints what an installed program prints for OPTION, started from the program folder:
 # installed_version PROGRAM OPTION.
@@ -284,12 +284,16 @@ installed_version() {
 
 # Runs the quiet uninstall command of the key, as Windows and deployment tools run it, and
 # checks, once it has returned, that everything it installed has gone and nothing else.
-# shellcheck disable=SC2120 # its arguments are those of the quiet command
 uninstall_quietly() {
   quiet=$(uninstall_value QuietUninstallString)
-  [ -n "$quiet" ] || fail "the uninstall key names no quiet uninstall"
-  eval "set -- $quiet"
-  wine "$@" </dev/null || fail "the silent uninstall ended with $?"
+  # "PROGRAM" ARGUMENTS, the arguments as they are: wine joins its arguments with spaces.
+  program=$(printf '%s\n' "$quiet" | sed -n 's/^"\([^"]*\)" .*/\1/p')
+  arguments=${quiet#\"$program\" }
+  [ -n "$program" ] || fail "the quiet uninstall command is '$quiet'"
+  set -f
+  # shellcheck disable=SC2086
+  wine "$program" $arguments </dev/null || fail "the silent uninstall ended with $?"
+  set +f
   ! registry_has "$key" || fail "the uninstall key is still there once the uninstall returned"
   for program in $programs; do
     [ ! -e "$install_unix/$program" ] || fail "the uninstall left $program"
@@ -361,7 +365,7 @@ echo "uninstalled; the user's files stay"
 echo "== silent install for the current user"
 use_install current
 # Setting no level, the setup program would ask every user for administrator rights.
-strings -a "$setup" | grep -q 'level="highest"' ||
+strings -a "$setup" | grep -q 'requestedExecutionLevel level="highestAvailable"' ||
   fail "the setup program does not run with the rights the user has"
 wine reg add "HKCU\\Software\\Classes\\.mp4\\OpenWithProgids" /v Other.Player /t REG_NONE /f \
   /reg:64 </dev/null >/dev/null 2>&1 || fail "cannot register another program"

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,10 +68,16 @@ TEST_F(Win32FfmpegLookupTest, MissingMessageNamesEachFolderLookedInOnce) {
   EXPECT_EQ(data.find(", "), std::string::npos) << message;
   EXPECT_NE(data.find(":\\"), std::string::npos) << message;
 
-  // Started from its own folder, the converter names it once.
-  const std::string fromItsFolder = FfmpegMissingMessage(ThisProgramsFolder());
-  EXPECT_EQ(fromItsFolder, "Conversion failed: ffmpeg.exe was not found in " +
-                               ThisProgramsFolder() + ", " + data + "\\Norvane," + kNowhere);
+  // Started from its own folder, however spelt, the converter names it once.
+  std::string spelt = ThisProgramsFolder();
+  for (char& c : spelt) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  for (const std::string& start : {ThisProgramsFolder(), spelt}) {
+    SCOPED_TRACE(start);
+    EXPECT_EQ(FfmpegMissingMessage(start), "Conversion failed: ffmpeg.exe was not found in " +
+                                               start + ", " + data + "\\Norvane," + kNowhere);
+  }
 }
 
 }  // namespace
