@@ -73,6 +73,7 @@ mkdir -p "$work/ffmpeg"
   make -j"$jobs" >&2)
 mkdir -p "$prefix/bin" "$prefix/licenses"
 $host-strip -o "$prefix/bin/ffmpeg.exe" "$work/ffmpeg/ffmpeg.exe"
+one_a_line() { echo "$1" | tr ' ' '\n' | sed '/^$/d; s/^/  /'; }
 # The texts Windows users read: CR LF lines.
 crlf() { sed 's/\r*$/\r/' "$1" >"$prefix/licenses/$2"; }
 crlf "$ffmpeg_tree/LICENSE.md" ffmpeg-LICENSE.txt
@@ -85,12 +86,11 @@ crlf "$x264_tree/debian/copyright" x264-copyright.txt
   echo "version 2 or later (ffmpeg-COPYING.GPLv2.txt), built from these source packages of Debian:"
   echo "  ffmpeg $ffmpeg_version"
   echo "  x264 $x264_version"
+  echo "(Debian's archive keeps their source under these names and versions),"
   echo "with mingw-w64 (gcc $compiler), configured with:"
-  echo "$ffmpeg_options" | tr '\n' ' ' | fold -s -w 90 | sed 's/^/  /'
-  echo
+  one_a_line "$ffmpeg_options"
   echo "and x264 with:"
-  echo "$x264_options" | tr '\n' ' ' | fold -s -w 90 | sed 's/^/  /'
-  echo
+  one_a_line "$x264_options"
 } >"$work/sources.txt"
 crlf "$work/sources.txt" ffmpeg-SOURCES.txt
 date -u +%FT%TZ >"$prefix/complete"
