@@ -5,7 +5,8 @@
 # name holds a space, &, ^, %, !, ( and ). Its ffmpeg.exe is the test's own
 # (norvane-wine-ffmpeg.exe), which runs the system's ffmpeg on the Unix paths of its arguments.
 # The result is checked with ffprobe: container, codecs, duration, bit rate. Then the failures:
-# ffmpeg failing, ffmpeg.exe missing, a name the script cannot carry.
+# ffmpeg failing, ffmpeg.exe missing, a name the script cannot carry. Last, files convert for
+# real with the ffmpeg.exe the setup program ships (test_shipped_ffmpeg).
 # Sourced by scripts/test-windows.sh, which sets up WINEPREFIX; run alone, it makes a
 # throwaway prefix. Takes about half a minute (each conversion about six seconds under wine).
 test_windows_converter() (
