@@ -54,7 +54,7 @@ TEST_F(InProcessCommandsTest, ConfigDecodeOfAFolderIsRefusedWithItsReason) {
   const std::filesystem::path folder = m_folder.Path() / "site.vqc";
   std::filesystem::create_directory(folder);
 
-  EXPECT_EQ(RunConfigDecode(folder.string(), 134, false), kExitUsage);
+  EXPECT_EQ(RunConfigDecode(folder.string(), 134, false, false), kExitUsage);
   EXPECT_EQ(m_out.str(), "");
   EXPECT_NE(m_err.str().find(kNotRegularFileText), std::string::npos) << m_err.str();
 }
