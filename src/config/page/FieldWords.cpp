@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "service/Calendar.h"
 #include "service/ScheduleEditor.h"
 
 namespace {
@@ -61,9 +62,7 @@ std::string DateText(uint32_t packed) {
   if (packed == kNoScheduleDate || PackScheduleDate(year, month, day) != packed) {
     return "";
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
-  return text;
+  return CalendarDateText(year, month, day);
 }
 
 std::string MinuteText(uint32_t minute) {
