@@ -8,6 +8,7 @@
 
 #include "service/Calendar.h"
 #include "service/ScheduleEditor.h"
+#include "service/WeekdayWords.h"
 
 namespace {
 
@@ -130,11 +131,10 @@ TypedFieldValue MinuteFromWords(std::string_view typed) {
 }
 
 TypedFieldValue WeekdaysFromWords(std::string_view typed) {
-  if (const auto weekdays = ParseWeekdayColumn(typed, kEnglish)) {
+  if (const auto weekdays = ParseTypedWeekdays(typed)) {
     return {std::to_string(*weekdays), ""};
   }
-  return Refused("not seven places, each its weekday's letter of " +
-                 WeekdayColumn(kEveryWeekday, kEnglish) + " or -");
+  return Refused("not weekdays: " + TypedWeekdayForms());
 }
 
 // "12dB" and "12 dB" are 12; what is left is judged as a number.
@@ -223,7 +223,7 @@ std::string AllowedValuesText(const CatalogueField& field) {
     case FieldKind::kMinuteOfDay:
       return std::string("00:00 to 23:59");
     case FieldKind::kWeekdays:
-      return "seven places of " + WeekdayColumn(kEveryWeekday, kEnglish) + " or -, M-W---S";
+      return TypedWeekdayForms();
   }
   return "";
 }
