@@ -1,7 +1,5 @@
 #include "cli/ScheduleCommands.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,7 +8,7 @@
 #include "cli/CliOutput.h"
 #include "config/record/ModelRules.h"
 #include "service/ScheduleEditor.h"
-#include "service/WeekdayWords.h"
+#include "service/ScheduleWords.h"
 
 namespace {
 
@@ -18,7 +16,6 @@ namespace {
 constexpr int kEnglish = 0;
 constexpr const char* kEveryDay = "MTWTFSS";
 constexpr const char* kTypedTimeExample = "2024-05-01 20:00";
-constexpr const char* kActionForms = "play, record, or the list's Play, Rec (in any case)";
 
 void PrintSchedule(const DeviceConfig& config, bool json) {
   const auto count = static_cast<size_t>(config.ScheduleCount);
@@ -50,25 +47,6 @@ void PrintSchedule(const DeviceConfig& config, bool json) {
     Out() << "\n";
   }
   Out() << std::flush;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-// The tool's own "play" and "record", or the list's words for the action, in any case.
-std::optional<uint8_t> TypedAction(std::string_view typed) {
-  for (const auto& [action, word] : {std::pair{kPlayAction, "play"}, {kRecordAction, "record"}}) {
-    ScheduleEntry listed;
-    listed.Action = action;
-    if (SameLetters(typed, word) || SameLetters(typed, ScheduleCells(listed, kEnglish)[6])) {
-      return action;
-    }
-  }
-  return std::nullopt;
 }
 
 // "2024-05-01 20:00" into a date and a minute; false, with a line on stderr, when the
@@ -153,9 +131,9 @@ int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, 
       !ReadTypedTime("--to", typed.to, entry.EndDate, entry.EndMinute)) {
     return kExitUsage;
   }
-  const std::optional<uint8_t> action = TypedAction(typed.action);
+  const std::optional<uint8_t> action = ParseTypedAction(typed.action);
   if (!action) {
-    PrintError("action \"" + typed.action + "\" is not one of " + kActionForms);
+    PrintError("action \"" + typed.action + "\" is not one of " + kTypedActionForms);
     return kExitUsage;
   }
   const std::string days = typed.days.empty() ? kEveryDay : typed.days;

@@ -8,7 +8,7 @@
 
 #include "service/Calendar.h"
 #include "service/ScheduleEditor.h"
-#include "service/WeekdayWords.h"
+#include "service/ScheduleWords.h"
 
 namespace {
 

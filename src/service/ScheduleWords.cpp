@@ -1,7 +1,8 @@
-#include "service/WeekdayWords.h"
+#include "service/ScheduleWords.h"
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "lang/Labels.h"
 #include "service/ScheduleEditor.h"
@@ -78,4 +79,15 @@ std::string TypedWeekdayForms() {
   return "seven places, each its weekday's letter of " + WeekdayColumn(kEveryDay, kEnglish) +
          " or - (M-W---S), or day names of " + names +
          " or Monday to Sunday, joined by commas (Mon,Wed,Sun)";
+}
+
+std::optional<uint8_t> ParseTypedAction(std::string_view typed) {
+  for (const auto& [action, word] : {std::pair{kPlayAction, "play"}, {kRecordAction, "record"}}) {
+    ScheduleEntry listed;
+    listed.Action = action;
+    if (SameLetters(typed, word) || SameLetters(typed, ScheduleCells(listed, kEnglish)[6])) {
+      return action;
+    }
+  }
+  return std::nullopt;
 }
