@@ -171,7 +171,9 @@ void CLumoxIfaceDlg::GiveUpAwaitedBox() {
 void CLumoxIfaceDlg::StartPage(bool firstRead) {
   if (m_page->StartSettingsPage(firstRead)) {
     m_nReadRetryTicks = 0;
-    m_strip->ShowStatusMessage(Label(kLabelConnected), kConnectedMs, false);
+    const bool unconfirmed = !m_page->UnconfirmedWriteText().empty();
+    m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelConnected)),
+                               unconfirmed ? kWriteNotConfirmedMs : kConnectedMs, false);
     return;
   }
   m_nReadRetryTicks = kReadRetryTicks;
@@ -189,11 +191,14 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
     --m_nHintAttemptsLeft;
     return;
   }
-  // A change the box never got stays said while the window waits, until a write is confirmed.
+  m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelWaiting)), kWaitingMs, false);
+}
+
+// A change the box never got stays said while the window waits and once the box is back,
+// until a write is confirmed: the page then shows the box's values, not the user's.
+std::string CLumoxIfaceDlg::WithUnconfirmedWrite(const std::string& text) const {
   const std::string& unconfirmed = m_page->UnconfirmedWriteText();
-  m_strip->ShowStatusMessage(
-      unconfirmed.empty() ? Label(kLabelWaiting) : Label(kLabelWaiting) + " " + unconfirmed,
-      kWaitingMs, false);
+  return unconfirmed.empty() ? text : text + " " + unconfirmed;
 }
 
 void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {
