@@ -24,7 +24,6 @@ constexpr int kLabelRestartWait = 35;
 constexpr int kWaitingMs = 2000;
 constexpr int kRestartWaitMs = 200;
 constexpr int kConnectedMs = 1000000;
-constexpr const char* kConfigReadError = "Config. read error";
 constexpr int kConfigReadErrorMs = 2000;
 // Link watch ticks between configuration reads of a box that would not give it: a second.
 constexpr int kReadRetryTicks = 10;
@@ -177,7 +176,9 @@ void CLumoxIfaceDlg::StartPage(bool firstRead) {
     return;
   }
   m_nReadRetryTicks = kReadRetryTicks;
-  m_strip->ShowStatusMessage(kConfigReadError, kConfigReadErrorMs, false);
+  m_strip->ShowStatusMessage(
+      GetAddedText(m_program.startup.LanguageIndex, AddedText::kConfigReadError),
+      kConfigReadErrorMs, false);
 }
 
 void CLumoxIfaceDlg::ShowAttemptStatus() {
@@ -195,10 +196,14 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
 }
 
 // A change the box never got stays said while the window waits and once the box is back,
-// until a write is confirmed: the page then shows the box's values, not the user's.
+// until a write is confirmed: the page then shows the box's values, not the user's. A label
+// without a full stop of its own gets one, so that the two read as sentences.
 std::string CLumoxIfaceDlg::WithUnconfirmedWrite(const std::string& text) const {
   const std::string& unconfirmed = m_page->UnconfirmedWriteText();
-  return unconfirmed.empty() ? text : text + " " + unconfirmed;
+  if (unconfirmed.empty()) {
+    return text;
+  }
+  return text + (text.ends_with('.') ? " " : ". ") + unconfirmed;
 }
 
 void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {

@@ -202,8 +202,8 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   ConnectWithinAttempts(*m_window);
   EXPECT_TRUE(Page().IsShown());
   EXPECT_EQ(StripText(),
-            "Hardware connected Write failed (the last write before the link closed): the box did "
-            "not get it.");
+            "Hardware connected. Write failed (the last write before the link closed): the box "
+            "did not get it.");
   EXPECT_EQ(StripTextMs(), kWriteNotConfirmedMs);
   Page().m_nChangeCountdown = 1;
   Page().OnSettingsTimer(CSetting::kPageTimer);

@@ -18,6 +18,7 @@
 #include "config/page/PageControlIds.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFileName.h"
+#include "lang/AddedTexts.h"
 #include "link/Identify.h"
 #include "service/CRTC.h"
 #include "service/DialogUnits.h"
@@ -165,7 +166,9 @@ void CSetting::ExchangeConfigFile(bool save) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string extension = ConfigFileExtension(model);
-  const FileChoice choice{save, save ? "Save Configuration" : "Load Configuration",
+  const FileChoice choice{save,
+                          GetAddedText(Setup().languageIndex, save ? AddedText::kSaveConfigTitle
+                                                                   : AddedText::kLoadConfigTitle),
                           "Config.|*" + extension, folder.string()};
   const std::string chosen = m_chooseFile(choice);
   if (chosen.empty()) {
