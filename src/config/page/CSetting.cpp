@@ -3,8 +3,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
-#include <wx/dateevt.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
