@@ -57,7 +57,8 @@ TEST(AddedTextsTest, SentencesStartWithACapitalOrTheirFileInEveryLanguage) {
       AddedText::kWriteOfFactoryDefault, AddedText::kWriteFinal,    AddedText::kPartFirmware,
       AddedText::kPartHardware,          AddedText::kDemoTitleMark, AddedText::kPortMissing,
       AddedText::kPortPermission,        AddedText::kPortBusy,      AddedText::kPortNotATerminal,
-      AddedText::kPortCannotOpen,        AddedText::kPortNoAnswer,
+      AddedText::kPortCannotOpen,        AddedText::kPortNoAnswer,  AddedText::kPlanRates,
+      AddedText::kPlanNoChannel,
   };
   for (int row = 0; row < kAddedTextCount; ++row) {
     const AddedText id = IdAt(row);
