@@ -66,8 +66,9 @@ std::string DateText(uint32_t packed) {
   return CalendarDateText(year, month, day);
 }
 
+// Room for any number a record may hold, not only a minute of the day.
 std::string MinuteText(uint32_t minute) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%02u:%02u", minute / 60, minute % 60);
   return text;
 }
