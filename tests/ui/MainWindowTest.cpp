@@ -771,13 +771,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "permission to open /dev/ttyACM7: add your user to the dialout group, then "
                     "log in again. No box at hand? Start the program as \"velmora --demo\" to "
                     "try it with a simulated box."},
-        WaitingCase{"DemoUnplugged",
-                    {"/dev/pts/9"},
-                    nullptr,
-                    true,
-                    "Looking for the box on: /dev/pts/9: busy (held by another program) The "
-                    "demo's simulated box is unplugged: send this program SIGUSR2 to plug it back "
-                    "in."}),
+        // The window asks the system who holds a busy port, and a pseudo-terminal of a real
+        // number may be held by a test running beside this one: the demo's port is named as
+        // no pseudo-terminal is.
+        WaitingCase{
+            "DemoUnplugged",
+            {"/dev/pts/unplugged"},
+            nullptr,
+            true,
+            "Looking for the box on: /dev/pts/unplugged: busy (held by another program) The "
+            "demo's simulated box is unplugged: send this program SIGUSR2 to plug it back "
+            "in."}),
     [](const testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.what); });
 
 struct OpenFile {
