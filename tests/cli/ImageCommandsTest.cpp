@@ -118,6 +118,16 @@ TEST_F(CliUpgradeTest, BoxThatRestartsOnAnotherReleaseFailsAfterOneWrite) {
     EXPECT_TRUE(Has(r.err, c.line)) << r.err;
     EXPECT_FALSE(Has(r.out, "after:")) << r.out;
     EXPECT_EQ(Count(ReadTranscript(Transcript()), "B0 00 F0 02"), 1u);
+    // With --all the box counts as failed, its line naming both releases.
+    BackgroundProcess rackBox(
+        Sim({"--model", "134", "--fw", "10", "--next-fw", c.nextRelease, "--restart-ms", "500"}));
+    const CommandResult all =
+        Cli({"--all", "--port", rackBox.FirstLine(), "--folder", Folder(), "upgrade"});
+    EXPECT_EQ(all.exitCode, 1) << all.out;
+    EXPECT_TRUE(Has(all.out, "\n1 box: 0 ok, 1 failed\n")) << all.out;
+    const std::string message = std::string(c.line).substr(std::string("velmora-cli: ").size());
+    EXPECT_TRUE(Has(all.out + all.err, message.substr(0, message.size() - 1)))
+        << all.out << all.err;
   }
 }
 

@@ -135,12 +135,13 @@ TEST_F(ConfigFileLoadTest, ScheduleOutsideTheEditorsRulesIsAskedAbout) {
 
 // FIFOs and devices are made the POSIX way; the Windows reader has tests of its own.
 #ifndef _WIN32
-// A folder, FIFO, device, link to a folder, dangling link or 1 GiB file chosen to LOAD is
+// A folder, FIFO, device or 1 GiB file, a link to any of them or a dangling link chosen to LOAD is
 // refused at once with a beep, the page and the box untouched.
 TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
   Connect(134);
   const DeviceConfig before = m_page->m_config;
-  for (const SpecialFile& file : MakeSpecialFiles(m_folder)) {
+  const std::vector<SpecialFile> files = MakeSpecialFiles(m_folder);
+  for (const SpecialFile& file : files) {
     SCOPED_TRACE(file.why);
     m_strip.messages.clear();
     const bool written =
@@ -150,7 +151,7 @@ TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
               file.kind == SpecialFileKind::kHuge ? "Config. file too long" : "Config. read error");
     EXPECT_EQ(m_page->m_config.Programs[0].Lcn, before.Programs[0].Lcn);
   }
-  EXPECT_EQ(m_notices.beeps, 6);
+  EXPECT_EQ(m_notices.beeps, static_cast<int>(files.size()));
 }
 #endif
 

@@ -195,17 +195,21 @@ TEST(CommandLineFormTest, FailureBeforeWritingLeavesTheFileToBeReplaced) {
   EXPECT_EQ(ReadText(folder / "out.ts"), "the user's own file\n");
 }
 
-// Ctrl+C, or a request to end, while ffmpeg waits for the rest of its source (a named pipe
-// the test holds open): the job's processes end, ffmpeg among them, only the log is left, and
+// Ctrl+C, or a request to end, while ffmpeg has written part of its destination and waits
+// for the rest of its source (a named pipe the test holds open): the job's processes end,
+// ffmpeg among them, the unfinished destination and the script go, only the log is left, and
 // the program says so and ends with 130.
 TEST(CommandLineFormTest, InterruptStopsTheJobWithFfmpegAndEndsWith130) {
+  ScratchFolder media;
+  ASSERT_TRUE(MakeTone(media / "tone.wav", 10));
+  const std::string tone = ReadText(media / "tone.wav");
   for (const int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     ScratchFolder folder;
-    const std::string pipe = folder / "source.mp4";
+    const std::string pipe = folder / "source.wav";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::optional<ChildProcess> norvane = ChildProcess::Start(
-        {"/bin/sh", "-c", "exec \"$0\" --source source.mp4 --destination out.ts > output.txt 2>&1",
+        {"/bin/sh", "-c", "exec \"$0\" --source source.wav --destination out.ts > output.txt 2>&1",
          NorvaneProgram()},
         ChildProcess::Priority::Inherited, folder.Path());
     ASSERT_TRUE(norvane);
@@ -215,6 +219,12 @@ TEST(CommandLineFormTest, InterruptStopsTheJobWithFfmpegAndEndsWith130) {
       feed = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
       return feed >= 0;
     }));
+    fcntl(feed, F_SETFL, 0);
+    const sighandler_t previous = ::signal(SIGPIPE, SIG_IGN);
+    // ffmpeg opens its destination once it has looked at five seconds of the source.
+    const std::string part = tone.substr(0, tone.size() * 7 / 10);
+    EXPECT_EQ(write(feed, part.data(), part.size()), static_cast<ssize_t>(part.size()));
+    EXPECT_TRUE(WaitFor([&] { return Exists(folder / "out.ts"); }));
     kill(norvane->Pid(), signal);
     WaitUntilEnded(norvane->Pid());
     const std::optional<ProcessEnd> end = norvane->PollEnd();
@@ -222,7 +232,7 @@ TEST(CommandLineFormTest, InterruptStopsTheJobWithFfmpegAndEndsWith130) {
     EXPECT_FALSE(end->bySignal);
     EXPECT_EQ(end->code, 130);
     // Once ffmpeg is gone the pipe has no reader left.
-    const sighandler_t previous = ::signal(SIGPIPE, SIG_IGN);
+    fcntl(feed, F_SETFL, O_NONBLOCK);
     EXPECT_TRUE(WaitFor([&] { return write(feed, "x", 1) < 0 && errno == EPIPE; }));
     ::signal(SIGPIPE, previous);
     close(feed);
@@ -231,7 +241,7 @@ TEST(CommandLineFormTest, InterruptStopsTheJobWithFfmpegAndEndsWith130) {
     ASSERT_EQ(names.size(), 3u) << ReadText(folder / "output.txt");
     EXPECT_TRUE(names[0].starts_with("norvane-") && names[0].ends_with(".log")) << names[0];
     EXPECT_EQ(names[1], "output.txt");
-    EXPECT_EQ(names[2], "source.mp4");
+    EXPECT_EQ(names[2], "source.wav");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -799,6 +800,32 @@ TEST_F(NorvaneDlgTest, BarStandsAtItsEndWhenAJobEndsWell) {
   const int last = bar.GetWidth() - 4;
   EXPECT_NE(colourAt(bar, last), colourAt(emptyBar, last));
   EXPECT_EQ(colourAt(bar, last), colourAt(bar, 4));
+}
+
+// A transport stream read from a pipe has no length ffmpeg can tell ("Duration: N/A"): the
+// status line shows the time reached alone, and the job ends well.
+TEST_F(NorvaneDlgTest, SourceWithoutADurationShowsTheTimeReachedAlone) {
+  ASSERT_TRUE(MakeClip(m_folder / "clip.ts", 2));
+  const std::string clip = ReadText(m_folder / "clip.ts");
+  const std::string pipe = m_folder / "piped.ts";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  Type(kIdSource, wxString::FromUTF8(pipe));
+  Type(kIdDestination, wxString::FromUTF8(m_folder / "out.ts"));
+  Press(kIdConvert);
+  int feed = -1;
+  ASSERT_TRUE(RunEventsUntil([&] {
+    feed = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return feed >= 0;
+  }));
+  fcntl(feed, F_SETFL, 0);
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
+  EXPECT_TRUE(WriteAll(feed, clip));
+  close(feed);
+  signal(SIGPIPE, previous);
+  RunJobToItsEnd();
+  EXPECT_EQ(LogView(), "Conversion OK\n");
+  const std::string status = StatusLine().ToStdString();
+  EXPECT_TRUE(std::regex_match(status, std::regex(R"(00:00:0[12]\.\d\d)"))) << status;
 }
 
 // The line that ends a failed job names its log, here in a deep folder; the view wraps it, so

@@ -309,6 +309,10 @@ TEST(BoxFileShortReplyTest, ShortReplyAddsOnlyItsBytesAndEndsTheCopy) {
   EXPECT_EQ(FileText(path), Bytes(2048, 'a') + Bytes(10, 'b'));
   EXPECT_EQ(fetch.copied, 2058);
   EXPECT_TRUE(fetch.BrokeOff());
+  // The progress stops at what arrived, not at the size announced nor at the chunks asked for.
+  ASSERT_FALSE(line.strip.progress.empty());
+  EXPECT_EQ(line.strip.progress.back().total, 5000);
+  EXPECT_EQ(line.strip.progress.back().position, 2058);
   ASSERT_EQ(line.port->requests.size(), 4u);
   EXPECT_EQ(line.port->requests[3], (std::vector<uint8_t>{0x02}));
   EXPECT_EQ(host.calls, "B..E");

@@ -15,8 +15,10 @@ struct SpecialFile {
   SpecialFileKind kind;
 };
 
-// A folder, a FIFO with no writer, a character device without end, a link to a folder, a
-// dangling link and a 1 GiB sparse file, made inside folder (the device is the system's).
+// A folder, a FIFO with no writer, a character device without end, a 1 GiB sparse file, a
+// link to each of them and a dangling link, made inside folder (the device is the system's).
+// The one table of what an input file can be besides a regular file of sensible size: every
+// reader of input files is tested against all of it.
 std::vector<SpecialFile> MakeSpecialFiles(const TempFolder& folder);
 
 // Gives file the name at, so that a program looking for that name finds it: moved when it

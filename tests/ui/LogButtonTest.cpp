@@ -101,4 +101,17 @@ TEST_F(LogButtonTest, BoxThatStopsBeforeTheNewerLogGivesAnIncompleteFile) {
   EXPECT_EQ(FileText(LogPath()), std::string(older.begin(), older.end()));
 }
 
+// The box stops answering right after it was identified: the window says so, not that the
+// box has no logs, and leaves no file.
+TEST_F(LogButtonTest, BoxSilentBeforeTheFirstLogIsSaidToHaveStoppedAnswering) {
+  SimOptions options;
+  options.silentAfter = 1;  // identify only
+  Start(options);
+  Click();
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].text, "No logs saved: the box stopped answering");
+  EXPECT_FALSE(std::filesystem::exists(LogPath()));
+  EXPECT_FALSE(host.Running());
+}
+
 }  // namespace
