@@ -9,6 +9,14 @@ bool ReadBoxConfig(CliContext& context, std::vector<uint8_t>& record, DeviceConf
          DecodeConfigRecord(record.data(), record.size(), context.identity.ModelCode, config);
 }
 
+int ReadBoxConfigOrSay(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config) {
+  if (!ReadBoxConfig(context, record, config)) {
+    PrintError(kUnreadableConfigText);
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
 int WriteAndReadBack(CliContext& context, const std::vector<uint8_t>& record, DeviceConfig& held) {
   if (!WriteConfigRecord(context.link, record)) {
     PrintError("the box did not accept the configuration");
@@ -28,9 +36,8 @@ int EditBoxConfig(CliContext& context, const std::function<int(DeviceConfig&)>& 
                   DeviceConfig& held) {
   std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadableConfigText);
-    return kExitFailed;
+  if (const int rc = ReadBoxConfigOrSay(context, record, config); rc != kExitDone) {
+    return rc;
   }
   if (const int rc = change(config); rc != kExitDone) {
     return rc;

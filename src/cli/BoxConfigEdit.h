@@ -14,6 +14,9 @@ constexpr const char* kUnreadableConfigText = "the box did not give a readable c
 
 // Reads the connected box's record (command 0x70) and decodes it; false when either fails.
 bool ReadBoxConfig(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config);
+// As ReadBoxConfig, for a command that needs the record: when the box gives none readable,
+// says so and returns kExitFailed; else kExitDone.
+int ReadBoxConfigOrSay(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config);
 
 // Writes a record (command 0x50) and reads the configuration back into held. On failure
 // prints why and returns the exit code.

@@ -15,16 +15,6 @@
 namespace {
 
 // A file names no model: the layout it is a whole record of stands for one.
-std::optional<uint8_t> ModelOfWholeRecord(const std::vector<uint8_t>& bytes) {
-  for (const uint8_t model : kOneModelPerLayout) {
-    DeviceConfig scratch;
-    if (DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, scratch)) {
-      return model;
-    }
-  }
-  return std::nullopt;
-}
-
 int ReadFileOperand(const std::string& file, std::optional<int> modelCode, DeviceConfig& config,
                     uint8_t& model) {
   std::vector<uint8_t> bytes;
@@ -87,9 +77,8 @@ int RunCheckCommand(CliContext& context, const std::string& operand, std::option
       return kExitNoBox;
     }
     std::vector<uint8_t> record;
-    if (!ReadBoxConfig(context, record, config)) {
-      PrintError(kUnreadableConfigText);
-      return kExitFailed;
+    if (const int rc = ReadBoxConfigOrSay(context, record, config); rc != kExitDone) {
+      return rc;
     }
     model = context.identity.ModelCode;
   } else if (const int rc = ReadFileOperand(operand, modelCode, config, model); rc != kExitDone) {

@@ -101,9 +101,8 @@ int RunConfigGet(CliContext& context, const std::string& outputFile, bool json) 
   }
   std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadableConfigText);
-    return kExitFailed;
+  if (const int rc = ReadBoxConfigOrSay(context, record, config); rc != kExitDone) {
+    return rc;
   }
   if (outputFile.empty()) {
     PrintConfig(config, context.identity.ModelCode, json, context.raw);

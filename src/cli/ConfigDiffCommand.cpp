@@ -69,13 +69,8 @@ uint8_t LayoutModel(const CliContext& context, const Side& a, std::optional<int>
   if (boxKnown && (a.name == kBoxOperand || IsWholeIn(a.bytes, context.identity.ModelCode))) {
     return context.identity.ModelCode;
   }
-  for (const uint8_t model : kOneModelPerLayout) {
-    if (IsWholeIn(a.bytes, model)) {
-      return model;
-    }
-  }
   // Whole in no layout: the load rules below refuse it as unreadable.
-  return kOneModelPerLayout[0];
+  return ModelOfWholeRecord(a.bytes).value_or(kOneModelPerLayout[0]);
 }
 
 // The load's refusals, with its texts; a value the page would not take is only a warning,

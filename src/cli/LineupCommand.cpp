@@ -52,9 +52,8 @@ int ReadOneBox(CliContext& context, Configs& configs) {
   }
   std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadableConfigText);
-    return kExitFailed;
+  if (const int rc = ReadBoxConfigOrSay(context, record, config); rc != kExitDone) {
+    return rc;
   }
   configs.Keep(context.connectedPort, config);
   return kExitDone;

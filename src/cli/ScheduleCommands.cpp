@@ -117,9 +117,8 @@ int RunScheduleListCommand(CliContext& context, bool json) {
   }
   std::vector<uint8_t> record;
   DeviceConfig config;
-  if (!ReadBoxConfig(context, record, config)) {
-    PrintError(kUnreadableConfigText);
-    return kExitFailed;
+  if (const int rc = ReadBoxConfigOrSay(context, record, config); rc != kExitDone) {
+    return rc;
   }
   PrintSchedule(config, json);
   return kExitDone;

@@ -10,16 +10,6 @@
 
 namespace {
 
-bool IsWholeRecordOfAnyLayout(const std::vector<uint8_t>& bytes) {
-  for (const uint8_t model : kOneModelPerLayout) {
-    DeviceConfig scratch;
-    if (DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, scratch)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 constexpr std::string_view kScheduleField = "Schedule[";
 
 std::string ScheduleFieldName(size_t index, std::string_view field) {
@@ -68,8 +58,8 @@ ConfigFileJudgement JudgeConfigFile(const std::vector<uint8_t>& bytes, uint8_t m
                                     DeviceConfig& config) {
   DeviceConfig decoded = config;
   if (!DecodeWholeConfigRecord(bytes.data(), bytes.size(), modelCode, decoded)) {
-    return {IsWholeRecordOfAnyLayout(bytes) ? ConfigFileVerdict::kOtherModel
-                                            : ConfigFileVerdict::kUnreadable,
+    return {ModelOfWholeRecord(bytes).has_value() ? ConfigFileVerdict::kOtherModel
+                                                  : ConfigFileVerdict::kUnreadable,
             std::nullopt};
   }
   config = std::move(decoded);

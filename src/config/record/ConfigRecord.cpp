@@ -55,3 +55,13 @@ std::vector<uint8_t> EncodeConfigRecord(const DeviceConfig& config, uint8_t mode
   }
   return writer.TakeBytes();
 }
+
+std::optional<uint8_t> ModelOfWholeRecord(const std::vector<uint8_t>& bytes) {
+  for (const uint8_t model : kOneModelPerLayout) {
+    DeviceConfig scratch;
+    if (DecodeWholeConfigRecord(bytes.data(), bytes.size(), model, scratch)) {
+      return model;
+    }
+  }
+  return std::nullopt;
+}

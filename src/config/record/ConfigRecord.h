@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "config/record/DeviceConfig.h"
@@ -23,6 +24,10 @@ bool DecodeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode, 
 // schedule model's with no entries), and a file is always written with all of them.
 bool DecodeWholeConfigRecord(const uint8_t* bytes, size_t length, uint8_t modelCode,
                              DeviceConfig& out);
+
+// A file does not name its model: the first model of kOneModelPerLayout whose whole layout
+// the bytes are stands for it; nullopt when they are the whole layout of none.
+std::optional<uint8_t> ModelOfWholeRecord(const std::vector<uint8_t>& bytes);
 
 // The record for `config` in the model's layout, with every optional field. The values are
 // written as held; the corrections of a write are PrepareConfigForWrite's. Empty when the
