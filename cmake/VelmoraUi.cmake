@@ -10,7 +10,7 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/ProgramIcon.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowTransferHost.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/CDatePicker.cpp
+  ${CMAKE_SOURCE_DIR}/src/service/CDatePicker.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CIndicator.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSetting.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSettingControls.cpp

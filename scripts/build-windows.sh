@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds wxWidgets for mingw-w64 once (cached outside the clone,
 # scripts/build-wx-windows.sh), the Linux tools the Windows build and its tests need into
-# build/, and cross-builds the programs and tests with mingw-w64 into build-win/.
+# build/, and cross-builds the programs and tests with mingw-w64 into build-win/. Last, the
+# ffmpeg.exe the setup program ships (cached the same way, scripts/build-ffmpeg-windows.sh)
+# goes with its licence texts into build-win/ffmpeg/.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,3 +22,8 @@ cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_BUILD_UI=ON \
   -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" -DVELMORA_HOST_TOOLS="$root/build/bin"
 cmake --build build-win -j"$(nproc)"
+
+ffmpeg=$(./scripts/build-ffmpeg-windows.sh)
+rm -rf build-win/ffmpeg
+mkdir -p build-win/ffmpeg
+cp -R "$ffmpeg/bin/ffmpeg.exe" "$ffmpeg/licenses" build-win/ffmpeg/

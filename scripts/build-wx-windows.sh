@@ -3,9 +3,7 @@
 # of the very version Debian packages for Linux, and installs it into a cache folder outside
 # the clone. Prints that folder; a folder holding the stamp is complete and reused as it is.
 #
-# The source comes through a private apt configuration that holds only deb-src lines derived
-# from the machine's own package sources, so neither the machine's sources nor the project
-# name any address.
+# The source comes through a private apt configuration (scripts/debian-source.sh).
 #
 # Debian's source leaves out the bundled png, jpeg, tiff and expat libraries, and there are no
 # mingw packages of them; the programs draw their pictures in code and read no XML, so the
@@ -15,8 +13,8 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev >&2
 
 host=x86_64-w64-mingw32
-version=$(apt-cache show --no-all-versions libwxgtk3.2-dev | sed -n 's/^Version: //p')
-[ -n "$version" ] || { echo "build-wx-windows: no version of libwxgtk3.2-dev known" >&2; exit 1; }
+. ./scripts/debian-source.sh
+version=$(debian_version libwxgtk3.2-dev)
 options="--host=$host --build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE) --with-msw
 --disable-shared --enable-unicode --disable-debug_info --with-zlib=sys --without-libpng
 --without-libjpeg --without-libtiff --without-expat --without-libcurl --without-liblzma
@@ -39,20 +37,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/source"
-# deb-src twins of the enabled package sources, in both of apt's formats.
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources.list.d/$(basename "$f")"
-done
-{
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
-} | sed -n 's/^deb \(.*\)/deb-src \1/p' >"$work/apt/sources.list.d/from-lists.list"
-apt_private="-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts=$work/apt/sources.list.d
--o Dir::State::Lists=$work/apt/lists -o APT::Sandbox::User=root"
-# shellcheck disable=SC2086
-apt-get $apt_private -qq update >&2
-# shellcheck disable=SC2086
-(cd "$work/source" && apt-get $apt_private -qq source "wxwidgets3.2=$version" >&2)
+debian_source "$work" "wxwidgets3.2=$version"
 tree=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 [ -x "$tree/configure" ] || { echo "build-wx-windows: no source tree unpacked" >&2; exit 1; }
 

@@ -85,5 +85,11 @@ sed -n '/^\.SH FIELDS/,/^\.SH /{/^\.TP$/{n;s/^\.B //p;};}' "$WORK/velmora-cli.1"
 [ -s "$WORK/tool-fields" ] || fail "velmora-cli config fields listed nothing"
 diff -u "$WORK/tool-fields" "$WORK/page-fields" >&2 || fail "velmora-cli.1 lists other fields than velmora-cli config fields"
 
+# The programs' licence, by its name and the full text every Debian system holds.
+copyright="$WORK/root/usr/share/doc/velmora/copyright"
+grep -qx 'License: Apache-2.0' "$copyright" || fail "the copyright file names no Apache-2.0 licence"
+grep -Fq '/usr/share/common-licenses/Apache-2.0' "$copyright" ||
+  fail "the copyright file does not point at the licence's text"
+
 lintian --fail-on error "$DEB" || fail "lintian reports errors"
 echo "check-package: all checks passed"

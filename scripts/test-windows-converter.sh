@@ -5,7 +5,8 @@
 # name holds a space, &, ^, %, !, ( and ). Its ffmpeg.exe is the test's own
 # (norvane-wine-ffmpeg.exe), which runs the system's ffmpeg on the Unix paths of its arguments.
 # The result is checked with ffprobe: container, codecs, duration, bit rate. Then the failures:
-# ffmpeg failing, ffmpeg.exe missing, a name the script cannot carry.
+# ffmpeg failing, ffmpeg.exe missing, a name the script cannot carry. Last, files convert for
+# real with the ffmpeg.exe the setup program ships (test_shipped_ffmpeg).
 # Sourced by scripts/test-windows.sh, which sets up WINEPREFIX; run alone, it makes a
 # throwaway prefix. Takes about half a minute (each conversion about six seconds under wine).
 test_windows_converter() (
@@ -84,8 +85,10 @@ test_windows_converter() (
   rm "$start/ffmpeg.exe"
   norvane --source "$(windows "$folder/clip one.avi")" --destination "$(windows "$folder/again.ts")"
   [ "$code" = 1 ] || fail "a missing ffmpeg.exe ended with $code: $out"
-  [ "$out" = "Conversion failed: ffmpeg.exe was not found in $(windows "$start")." ] ||
-    fail "missing ffmpeg.exe: $out"
+  local_data=$(wine cmd /c echo "%LOCALAPPDATA%" </dev/null | tr -d '\r')
+  missing="Conversion failed: ffmpeg.exe was not found in $(windows "$start"), $local_data\\Norvane,"
+  missing="$missing nor on the PATH. Put one in one of these folders or in a folder on the PATH."
+  [ "$out" = "$missing" ] || fail "missing ffmpeg.exe: $out"
   [ "$(ls "$folder" | tr '\n' '/')" = "clip one.avi/clip one.ts/" ] || fail "files written"
   cp "$bin/norvane-wine-ffmpeg.exe" "$start/ffmpeg.exe"
   printf 'ok: %s\n' "$out"
@@ -98,7 +101,72 @@ test_windows_converter() (
     fail "no refusal: $out"
   [ "$(ls "$folder" | tr '\n' '/')" = "clip one.avi/clip one.ts/" ] || fail "files written"
   printf 'ok: %s\n' "$out"
+
+  test_shipped_ffmpeg "$1/ffmpeg/ffmpeg.exe"
 )
+
+# The ffmpeg.exe the setup program ships, found where a user may put it: beside norvane.exe
+# (where the setup program puts it; norvane started from another folder, as "Open with" starts
+# it), in the user's %LOCALAPPDATA%\Norvane, on the PATH. Each converts a file of a common
+# kind for real, checked with ffprobe; with none left anywhere, the message names every folder.
+# Uses start, folder, bin, norvane, probe, windows and fail of test_windows_converter.
+test_shipped_ffmpeg() {
+  shipped=$1
+  [ -f "$shipped" ] || fail "$shipped is missing"
+  program="$work/program"
+  elsewhere="$work/elsewhere"
+  tools="$work/tools"
+  data=$(winepath -u "$(wine cmd /c echo "%LOCALAPPDATA%" </dev/null | tr -d '\r')\\Norvane")
+  mkdir -p "$program" "$elsewhere" "$tools"
+  rm -f "$start/ffmpeg.exe"
+  cp "$bin/norvane.exe" "$program/"
+
+  echo "== the shipped ffmpeg.exe"
+  # place|source|codecs of the source (made by the system's ffmpeg)
+  # The table comes on descriptor 3, as wine's programs read their standard input.
+  while IFS='|' read -r place source codecs <&3; do
+    case $place in
+      program) cp "$shipped" "$program/ffmpeg.exe" ;;
+      data) mkdir -p "$data" && cp "$shipped" "$data/ffmpeg.exe" ;;
+      path) cp "$shipped" "$tools/ffmpeg.exe" ;;
+    esac
+    # shellcheck disable=SC2086
+    ffmpeg -v error -f lavfi -i testsrc=duration=2:size=320x240:rate=25 \
+      -f lavfi -i sine=duration=2 -shortest $codecs "$folder/$source" </dev/null
+    converted="$folder/${source%.*}.ts"
+    set +e
+    (cd "$elsewhere" && WINEPATH="$(windows "$tools")" wine "$program/norvane.exe" \
+      --source "$(windows "$folder/$source")" --destination "$(windows "$converted")") \
+      </dev/null >"$work/out" 2>&1
+    code=$?
+    set -e
+    out=$(tr -d '\r' <"$work/out")
+    [ "$code" = 0 ] || fail "$source with ffmpeg.exe in the $place folder ended with $code: $out"
+    [ "$(probe format=format_name "$converted")" = mpegts ] || fail "$source: not a transport stream"
+    [ "$(probe stream=codec_name "$converted" | sort -u | tr '\n' ' ')" = "h264 mp2 " ] ||
+      fail "$source: codecs $(probe stream=codec_name "$converted")"
+    duration=$(probe format=duration "$converted")
+    awk -v d="$duration" 'BEGIN { exit !(d > 1.9 && d < 2.2) }' || fail "$source: duration $duration"
+    printf 'ok: %s with ffmpeg.exe in the %s folder: h264 + mp2, %s s\n' "$source" "$place" "$duration"
+    rm -f "$program/ffmpeg.exe" "$data/ffmpeg.exe" "$tools/ffmpeg.exe" "$converted" "$folder/$source"
+  done 3<<EOT
+program|phone clip.mp4|-c:v libx264 -pix_fmt yuv420p -c:a aac
+data|web clip.webm|-c:v libvpx -deadline realtime -c:a libvorbis
+path|camera clip.mkv|-c:v libx264 -pix_fmt yuv422p10le -c:a ac3
+EOT
+
+  echo "== no ffmpeg.exe anywhere"
+  set +e
+  (cd "$elsewhere" && wine "$program/norvane.exe" --source "$(windows "$folder/clip one.avi")" \
+    --destination "$(windows "$folder/none.ts")") >"$work/out" 2>&1
+  code=$?
+  set -e
+  out=$(tr -d '\r' <"$work/out")
+  expected="Conversion failed: ffmpeg.exe was not found in $(windows "$elsewhere"), $(windows "$program"),"
+  expected="$expected $(winepath -w "$data"), nor on the PATH. Put one in one of these folders or in a folder on the PATH."
+  [ "$code" = 1 ] && [ "$out" = "$expected" ] || fail "no ffmpeg.exe: exit $code: $out"
+  printf 'ok: %s\n' "$out"
+}
 
 # Run alone: scripts/test-windows-converter.sh build-win
 case "$0" in

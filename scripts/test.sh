@@ -11,13 +11,13 @@
 set -eu
 cd "$(dirname "$0")/.."
 # Every package of every step first, so no step installs while another runs.
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64 \
-  xdotool nsis clang libclang-rt-14-dev lintian desktop-file-utils
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nasm pkgconf \
+  wine wine64 xdotool nsis clang libclang-rt-14-dev lintian desktop-file-utils
 
 # The suites spend much of their time waiting on ports, timers and windows, so each later
 # step's build runs beside the suite before it, at the lowest priority so the suite's
-# time-outs keep the processors they need. The Windows build's toolkit starts first: it takes
-# long and needs nothing of the Linux build.
+# time-outs keep the processors they need. The Windows build's toolkit and the ffmpeg.exe its
+# setup program ships start first: they take long and need nothing of the Linux build.
 background=""
 stop_builds() {
   for build in $background; do kill -- "-$build" 2>/dev/null || true; done
@@ -56,6 +56,7 @@ check_work_tree() {
 }
 
 start_build toolkit ./scripts/build-wx-windows.sh
+start_build ffmpeg ./scripts/build-ffmpeg-windows.sh
 ./scripts/build.sh
 start_build sanitizers ./scripts/build-sanitizers.sh
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
@@ -67,8 +68,8 @@ check_work_tree "the suite"
 ./scripts/check-package.sh build
 finish_build sanitizers
 
-# The Windows build waits for the toolkit's, or builds the toolkit again and says why should
-# that have failed.
+# The Windows build waits for the toolkit's and ffmpeg's, or builds them again and says why
+# should one have failed.
 start_build windows ./scripts/build-windows.sh
 start_build fuzz ./scripts/build-fuzz.sh
 start_build threads ./scripts/build-threads.sh

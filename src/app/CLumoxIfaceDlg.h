@@ -62,6 +62,8 @@ class CLumoxIfaceDlg : public wxDialog {
   void AttemptConnection();
   void OnClose(wxCloseEvent& event);
   void ShowAttemptStatus();
+  // text, followed by what the page says of a write the box did not confirm, if any.
+  std::string WithUnconfirmedWrite(const std::string& text) const;
   void ShowPermissionHint(const std::vector<PortProblem>& problems);
   void DropConnection();
   // The window without the page, with the help under the strip unless a box is at hand.

@@ -24,7 +24,6 @@ constexpr int kLabelRestartWait = 35;
 constexpr int kWaitingMs = 2000;
 constexpr int kRestartWaitMs = 200;
 constexpr int kConnectedMs = 1000000;
-constexpr const char* kConfigReadError = "Config. read error";
 constexpr int kConfigReadErrorMs = 2000;
 // Link watch ticks between configuration reads of a box that would not give it: a second.
 constexpr int kReadRetryTicks = 10;
@@ -171,11 +170,15 @@ void CLumoxIfaceDlg::GiveUpAwaitedBox() {
 void CLumoxIfaceDlg::StartPage(bool firstRead) {
   if (m_page->StartSettingsPage(firstRead)) {
     m_nReadRetryTicks = 0;
-    m_strip->ShowStatusMessage(Label(kLabelConnected), kConnectedMs, false);
+    const bool unconfirmed = !m_page->UnconfirmedWriteText().empty();
+    m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelConnected)),
+                               unconfirmed ? kWriteNotConfirmedMs : kConnectedMs, false);
     return;
   }
   m_nReadRetryTicks = kReadRetryTicks;
-  m_strip->ShowStatusMessage(kConfigReadError, kConfigReadErrorMs, false);
+  m_strip->ShowStatusMessage(
+      GetAddedText(m_program.startup.LanguageIndex, AddedText::kConfigReadError),
+      kConfigReadErrorMs, false);
 }
 
 void CLumoxIfaceDlg::ShowAttemptStatus() {
@@ -189,11 +192,18 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
     --m_nHintAttemptsLeft;
     return;
   }
-  // A change the box never got stays said while the window waits, until a write is confirmed.
+  m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelWaiting)), kWaitingMs, false);
+}
+
+// A change the box never got stays said while the window waits and once the box is back,
+// until a write is confirmed: the page then shows the box's values, not the user's. A label
+// without a full stop of its own gets one, so that the two read as sentences.
+std::string CLumoxIfaceDlg::WithUnconfirmedWrite(const std::string& text) const {
   const std::string& unconfirmed = m_page->UnconfirmedWriteText();
-  m_strip->ShowStatusMessage(
-      unconfirmed.empty() ? Label(kLabelWaiting) : Label(kLabelWaiting) + " " + unconfirmed,
-      kWaitingMs, false);
+  if (unconfirmed.empty()) {
+    return text;
+  }
+  return text + (text.ends_with('.') ? " " : ". ") + unconfirmed;
 }
 
 void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems) {

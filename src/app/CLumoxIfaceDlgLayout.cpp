@@ -90,7 +90,7 @@ void CLumoxIfaceDlg::KeepInside(const wxRect& room, const wxSize& outer) {
 
 void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<std::string>& candidates,
                                        const std::vector<PortProblem>& problems) {
-  const std::string text = WaitingHelpText(ExplainPorts(candidates, problems), problems,
+  const std::string text = WaitingHelpText(ExplainPorts(candidates, problems, m_program.startup.LanguageIndex), problems,
                                            m_program.demo, m_program.startup.LanguageIndex);
   if (text != m_waitingHelpText) {
     m_waitingHelpText = text;

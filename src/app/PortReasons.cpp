@@ -2,14 +2,34 @@
 
 #include <algorithm>
 
+#include "lang/AddedTexts.h"
 #include "platform/PortHolders.h"
+#include "platform/SystemError.h"
 
 namespace {
 
-constexpr const char* kNoAnswer = "no answer";
+// The command line's reasons, in the window's language; the system's own words stay as the
+// system gives them.
+std::string OpenErrorText(const PortProblem& problem, int languageIndex) {
+  switch (problem.error) {
+    case PortOpenError::Missing:
+      return GetAddedText(languageIndex, AddedText::kPortMissing);
+    case PortOpenError::Permission:
+      return GetAddedText(languageIndex, AddedText::kPortPermission);
+    case PortOpenError::Busy:
+      return GetAddedText(languageIndex, AddedText::kPortBusy);
+    case PortOpenError::NotATerminal:
+      return GetAddedText(languageIndex, AddedText::kPortNotATerminal);
+    case PortOpenError::None:
+    case PortOpenError::Other:
+      break;
+  }
+  return GetAddedText(languageIndex, AddedText::kPortCannotOpen) +
+         SystemErrorText(problem.systemError);
+}
 
-std::string ProblemReason(const PortProblem& problem) {
-  std::string reason = DescribePortOpenError(problem.error, problem.systemError);
+std::string ProblemReason(const PortProblem& problem, int languageIndex) {
+  std::string reason = OpenErrorText(problem, languageIndex);
   if (problem.error != PortOpenError::Busy) {
     return reason;
   }
@@ -24,12 +44,14 @@ std::string ProblemReason(const PortProblem& problem) {
 }  // namespace
 
 std::vector<PortOutcome> ExplainPorts(const std::vector<std::string>& candidates,
-                                      const std::vector<PortProblem>& problems) {
+                                      const std::vector<PortProblem>& problems, int languageIndex) {
   std::vector<PortOutcome> outcomes;
   for (const std::string& path : candidates) {
     const auto problem = std::find_if(problems.begin(), problems.end(),
                                       [&path](const PortProblem& p) { return p.path == path; });
-    outcomes.push_back({path, problem == problems.end() ? kNoAnswer : ProblemReason(*problem)});
+    outcomes.push_back({path, problem == problems.end()
+                                  ? GetAddedText(languageIndex, AddedText::kPortNoAnswer)
+                                  : ProblemReason(*problem, languageIndex)});
   }
   return outcomes;
 }

@@ -13,10 +13,10 @@ struct PortOutcome {
   std::string reason;
 };
 
-// The outcome of each candidate of an attempt that found no box: a port in problems could not
-// be opened; every other one opened but gave no acceptable answer.
+// The outcome of each candidate of an attempt that found no box, in languageIndex: a port in
+// problems could not be opened; every other one opened but gave no acceptable answer.
 std::vector<PortOutcome> ExplainPorts(const std::vector<std::string>& candidates,
-                                      const std::vector<PortProblem>& problems);
+                                      const std::vector<PortProblem>& problems, int languageIndex);
 
 // The candidates before any attempt, with no reason yet.
 std::vector<PortOutcome> UntriedPorts(const std::vector<std::string>& candidates);

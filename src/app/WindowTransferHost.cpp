@@ -38,6 +38,13 @@ void WindowTransferHost::BetweenBlocks() {
   }
 }
 
+// The close question waits for the next block's end.
+void WindowTransferHost::WhileReplyAwaited() {
+  if (Running()) {
+    Breathe();
+  }
+}
+
 // Asked here, between blocks, rather than while the close event is handled: the question
 // waits for the user with no block in flight.
 void WindowTransferHost::AnswerCloseRequest() {

@@ -32,6 +32,7 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
 
   void BeginTransfer() override;
   void BetweenBlocks() override;
+  void WhileReplyAwaited() override;
   void EndTransfer() override;
   bool StopRequested() const override { return m_closing != nullptr; }
 

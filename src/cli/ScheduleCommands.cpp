@@ -8,6 +8,7 @@
 #include "cli/CliOutput.h"
 #include "link/ModelTable.h"
 #include "service/ScheduleEditor.h"
+#include "service/ScheduleWords.h"
 
 namespace {
 
@@ -130,15 +131,19 @@ int RunScheduleAddCommand(CliContext& context, const TypedScheduleEntry& typed, 
       !ReadTypedTime("--to", typed.to, entry.EndDate, entry.EndMinute)) {
     return kExitUsage;
   }
+  const std::optional<uint8_t> action = ParseTypedAction(typed.action);
+  if (!action) {
+    PrintError("action \"" + typed.action + "\" is not one of " + kTypedActionForms);
+    return kExitUsage;
+  }
   const std::string days = typed.days.empty() ? kEveryDay : typed.days;
-  const std::optional<uint8_t> weekdays = ParseWeekdayColumn(days, kEnglish);
+  const std::optional<uint8_t> weekdays = ParseTypedWeekdays(days);
   if (!weekdays) {
-    PrintError("--days \"" + days + "\" is not seven places, each its weekday's letter of " +
-               kEveryDay + " or -");
+    PrintError("--days \"" + days + "\" is not weekdays: " + TypedWeekdayForms());
     return kExitUsage;
   }
   entry.Weekdays = *weekdays;
-  entry.Action = typed.action == "play" ? kPlayAction : kRecordAction;
+  entry.Action = *action;
   entry.FileName = typed.file;
   return EditSchedule(
       context, "schedule add",

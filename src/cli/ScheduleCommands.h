@@ -5,8 +5,9 @@
 
 #include "cli/CliContext.h"
 
-// A new entry as typed: "play" or "record", the file, "YYYY-MM-DD HH:MM" twice and the
-// weekdays as the list shows them in English ("M-W---S"; empty for every day).
+// A new entry as typed: "play" or "record" (or the list's "Play", "Rec"; any case), the file,
+// "YYYY-MM-DD HH:MM" twice and the weekdays as the list shows them in English ("M-W---S") or
+// by name ("Mon,Wed,Sun"); empty for every day.
 struct TypedScheduleEntry {
   std::string action;
   std::string file;

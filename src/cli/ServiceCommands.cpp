@@ -12,6 +12,7 @@
 #include "link/CommandCodes.h"
 #include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
+#include "service/ClockSetting.h"
 #include "service/FileListing.h"
 #include "service/FirmwareImageFile.h"
 #include "service/FirmwareImageName.h"
@@ -37,7 +38,8 @@ std::string InputText(const ProgramStatus& p) {
          std::to_string(p.InputRate) + (p.InputAc3 ? " AC3" : " PCM");
 }
 
-std::string ClockText(const DeviceStatus& s) {
+// The form clock set takes, which scripts read from --raw and --json.
+std::string RawClockText(const DeviceStatus& s) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", s.ClockYear, s.ClockMonth,
                 s.ClockDay, s.ClockHour, s.ClockMinute, s.ClockSecond);
@@ -77,7 +79,7 @@ int RunStatusCommand(CliContext& context, bool json) {
                           {"AutoMode", status.AutoMode},
                           {"FileListPresent", status.FileListPresent},
                           {"FileNames", status.FileNames},
-                          {"Clock", ClockText(status)}};
+                          {"Clock", RawClockText(status)}};
     for (int k = 0; k < programs; ++k) {
       out["Programs"].push_back(ProgramJson(status.Programs[k]));
     }
@@ -91,7 +93,8 @@ int RunStatusCommand(CliContext& context, bool json) {
   const uint8_t usb = status.Programs[0].UsbState;
   Out() << "usb        " << (usb <= 2 ? kUsb[usb] : "unknown") << "\n"
         << "auto       " << AutoModeText(status.AutoMode) << "\n"
-        << FileListText(status) << "clock      " << ClockText(status) << std::endl;
+        << FileListText(status) << "clock      "
+        << (context.raw ? RawClockText(status) : BoxClockText(PolledClock(status))) << std::endl;
   return kExitDone;
 }
 
@@ -109,10 +112,7 @@ int RunClockSetCommand(CliContext& context, const std::optional<std::string>& wh
     PrintError("the box did not accept the clock");
     return kExitFailed;
   }
-  char shown[40];
-  std::snprintf(shown, sizeof shown, "%04d/%02d/%02d %02d:%02d:%02d", clock->year, clock->month,
-                clock->day, clock->hour, clock->minute, clock->second);
-  PrintChange(context, std::string("clock set: the box's clock is ") + shown);
+  PrintChange(context, "clock set: the box's clock is " + BoxClockText(*clock));
   return kExitDone;
 }
 

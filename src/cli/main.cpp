@@ -159,13 +159,12 @@ struct Commands {
     list->callback(
         [this] { OnBoxes([this](CliContext& box) { return RunScheduleListCommand(box, json); }); });
     auto* add = schedule->add_subcommand("add", "add an entry, write, read back");
-    add->add_option("action", entry.action, "play or record")
-        ->required()
-        ->check(CLI::IsMember({"play", "record"}));
+    add->add_option("action", entry.action, "play or record (or Play, Rec)")->required();
     add->add_option("file", entry.file, "the file to play or record")->required();
     add->add_option("--from", entry.from, "start, \"YYYY-MM-DD HH:MM\"")->required();
     add->add_option("--to", entry.to, "end, \"YYYY-MM-DD HH:MM\"")->required();
-    add->add_option("--days", entry.days, "weekdays as listed, e.g. M-W---S (default MTWTFSS)");
+    add->add_option("--days", entry.days,
+                    "weekdays as listed, e.g. M-W---S, or Mon,Wed,Sun (default every day)");
     add->add_flag("--json", json, "print JSON");
     add->callback([this] {
       OnBoxes([this](CliContext& box) { return RunScheduleAddCommand(box, entry, json); });

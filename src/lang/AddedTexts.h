@@ -78,7 +78,21 @@ enum class AddedText {
   kPlanSameServiceId,  // %1 the service id
   kPlanSameLcn,        // %1 the LCN
   kPlanOffRaster,      // %1 the nearest channel and its centre
-  kCount,              // not a text: how many there are
+  // The file exchange's own texts, and why the waiting window found no box on a port.
+  kConfigLoaded,
+  kConfigSaved,
+  kConfigReadError,
+  kConfigWriteError,
+  kLoadConfigTitle,
+  kSaveConfigTitle,
+  kLogsSaved,  // the path follows
+  kPortMissing,
+  kPortPermission,
+  kPortBusy,
+  kPortNotATerminal,
+  kPortCannotOpen,  // the system's reason follows
+  kPortNoAnswer,
+  kCount,  // not a text: how many there are
 };
 
 constexpr int kAddedTextCount = static_cast<int>(AddedText::kCount);

@@ -181,7 +181,7 @@ std::string BoxLogSaveText(const BoxLogSave& save, int languageIndex) {
                               broken) +
            path;
   }
-  return kLogsSavedText + path;
+  return GetAddedText(languageIndex, AddedText::kLogsSaved) + path;
 }
 
 void SaveBoxLogs(CXmit& link, StatusStrip& strip, Notices& notices, TransferHost& host,

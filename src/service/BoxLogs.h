@@ -65,9 +65,6 @@ struct BoxLogSave {
 BoxLogSave CopyBoxLogs(CXmit& link, StatusStrip& strip, TransferHost& host,
                        const std::filesystem::path& folder, const LocalTimeSource& now);
 
-// Where the logs went, followed by the path; the same in every language.
-constexpr const char* kLogsSavedText = "Logs saved into ";
-
 // What the user is told once a copy is over, in languageIndex: where the logs went, that the
 // copy is incomplete and where what arrived went (never that the logs were saved), or why
 // nothing was saved: the box stopped answering, had no logs, or the file could not be written.

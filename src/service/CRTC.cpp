@@ -1,12 +1,12 @@
 #include "service/CRTC.h"
 
 #include <wx/button.h>
-#include <wx/datectrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <cstdio>
 
+#include "service/CDatePicker.h"
 #include "service/CPicture.h"
 #include "service/DialogUnits.h"
 #include "service/StripArt.h"
@@ -31,8 +31,7 @@ CRTC::CRTC(wxWindow* parent) {
   auto* face = new CPicture(this, wxID_ANY, icon.GetPosition(), icon.GetSize());
   face->SetPicture(DrawClockFace(std::min(icon.width, icon.height)));
   const wxRect date = DialogRect(this, 30, 6, 68, 14);
-  m_date = new wxDatePickerCtrl(this, kIdDate, wxDefaultDateTime, date.GetPosition(),
-                                date.GetSize(), wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+  m_date = new CDatePicker(this, kIdDate, date.GetPosition(), date.GetSize());
   // The toolkit's time picker always shows seconds, which the box's clock is never set to
   // from here; an hour-and-minute edit shows exactly what OK takes.
   const wxRect time = DialogRect(this, 102, 6, 34, 14);
@@ -52,13 +51,19 @@ CRTC::CRTC(wxWindow* parent) {
 void CRTC::OnInitDialog(wxInitDialogEvent&) {
   const wxDateTime shown(m_nDay, static_cast<wxDateTime::Month>(m_nMonth - 1), m_nYear, m_nHour,
                          m_nMinute, m_nSecond);
-  m_date->SetValue(shown);
+  m_date->SetDate(shown);
   m_time->ChangeValue(shown.Format("%H:%M"));
   m_bChanged = 0;
   m_date->SetFocus();
 }
 
 void CRTC::OnOk(wxCommandEvent&) {
+  const wxDateTime date = m_date->Date();
+  if (!date.IsValid()) {
+    wxBell();
+    m_date->SetFocus();
+    return;
+  }
   int hour = 0;
   int minute = 0;
   if (!ParseHourMinute(m_time->GetValue(), hour, minute)) {
@@ -66,7 +71,6 @@ void CRTC::OnOk(wxCommandEvent&) {
     m_time->SetFocus();
     return;
   }
-  const wxDateTime date = m_date->GetValue();
   const int year = date.GetYear();
   const int month = date.GetMonth() + 1;
   const int day = date.GetDay();

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
-class wxDatePickerCtrl;
+class CDatePicker;
 class wxTextCtrl;
 
-// The clock dialog: a small captionless pop-up with a date picker and an "HH:MM" time edit.
-// The caller fills the date and time members (a moment that exists in local time), shows it
-// modally and afterwards reads m_bChanged and the members. OK takes the pickers' date, hour
-// and minute only when one of them differs, with second 0; Cancel leaves m_bChanged 0.
+// The clock dialog: a small captionless pop-up with a yyyy/MM/dd date picker and an "HH:MM"
+// time edit. The caller fills the date and time members (a moment that exists in local time),
+// shows it modally and afterwards reads m_bChanged and the members. OK takes the pickers'
+// date, hour and minute only when one of them differs, with second 0; a text that is no date
+// or no time keeps the dialog open with a beep. Cancel leaves m_bChanged 0.
 class CRTC : public wxDialog {
  public:
   enum ControlId { kIdOk = 1, kIdCancel = 2, kIdDate = 1138, kIdTime = 1139 };
@@ -30,6 +31,6 @@ class CRTC : public wxDialog {
   void OnOk(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 
-  wxDatePickerCtrl* m_date;
+  CDatePicker* m_date;
   wxTextCtrl* m_time;
 };

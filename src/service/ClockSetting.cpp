@@ -5,27 +5,26 @@
 #include "lang/AddedTexts.h"
 #include "lang/Placeholder.h"
 #include "link/BoxCommands.h"
+#include "service/Calendar.h"
 
-namespace {
-
-// The schedule's own date form, so the box's dates read alike everywhere on the page.
-std::string ClockText(const BoxClock& clock) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", clock.year, clock.month,
-                clock.day, clock.hour, clock.minute, clock.second);
-  return text;
+std::string BoxClockText(const BoxClock& clock) {
+  char time[16];
+  std::snprintf(time, sizeof time, " %02d:%02d:%02d", clock.hour, clock.minute, clock.second);
+  return CalendarDateText(clock.year, clock.month, clock.day) + time;
 }
 
-}  // namespace
+BoxClock PolledClock(const DeviceStatus& status) {
+  return {status.ClockYear, status.ClockMonth,  status.ClockDay,
+          status.ClockHour, status.ClockMinute, status.ClockSecond};
+}
 
 std::string SendBoxClock(CXmit& link, const BoxClock& clock, int languageIndex) {
   const AddedText outcome =
       SetBoxClock(link, clock) ? AddedText::kClockGiven : AddedText::kClockRefused;
-  return ReplacePlaceholder(GetAddedText(languageIndex, outcome), "%1", ClockText(clock));
+  return ReplacePlaceholder(GetAddedText(languageIndex, outcome), "%1", BoxClockText(clock));
 }
 
 BoxClock ClockDialogStart(const DeviceStatus& status, const LocalTimeSource& now) {
-  const BoxClock polled{status.ClockYear, status.ClockMonth,  status.ClockDay,
-                        status.ClockHour, status.ClockMinute, status.ClockSecond};
+  const BoxClock polled = PolledClock(status);
   return IsValidLocalClock(polled) ? polled : now();
 }

@@ -7,6 +7,12 @@
 
 class CXmit;
 
+// "2026/12/18 07:30:00", the box's clock in the form its dates take everywhere.
+std::string BoxClockText(const BoxClock& clock);
+
+// The box clock a status poll brought.
+BoxClock PolledClock(const DeviceStatus& status);
+
 // Sends clock to the box (command 0xD0) and says in languageIndex what time the box was
 // given, or that it refused it. A box that does not answer also latches the link failure, and
 // the main window reconnects.

@@ -15,10 +15,8 @@ constexpr uint32_t kPlayColour = 0x000080;
 constexpr uint32_t kRecordColour = 0x800000;
 
 std::string DateText(uint32_t packed) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04u/%02u/%02u", packed >> 16, (packed >> 8) & 0xFF,
-                packed & 0xFF);
-  return text;
+  return CalendarDateText(static_cast<int>(packed >> 16), static_cast<int>((packed >> 8) & 0xFF),
+                          static_cast<int>(packed & 0xFF));
 }
 
 std::string MinuteText(uint16_t minute) {

@@ -11,6 +11,9 @@ class TransferHost {
   virtual void BeginTransfer() {}
   // After each block.
   virtual void BetweenBlocks() {}
+  // Now and then while a block's reply is awaited. Nothing that waits for the user may run
+  // here: the reply's time-out runs on, and a late reply has the block sent again.
+  virtual void WhileReplyAwaited() {}
   // After the last block, failed or not: input is taken again.
   virtual void EndTransfer() {}
   // The user asked to end the program: the transfer stops before its next block.

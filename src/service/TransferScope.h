@@ -9,7 +9,7 @@ class TransferScope {
  public:
   TransferScope(CXmit& link, TransferHost& host) : m_link(link), m_host(host) {
     m_host.BeginTransfer();
-    m_link.SetWaitHook([&host] { host.BetweenBlocks(); });
+    m_link.SetWaitHook([&host] { host.WhileReplyAwaited(); });
   }
   ~TransferScope() {
     m_link.SetWaitHook({});

@@ -31,6 +31,21 @@ std::string LineOf(const std::string& report, const std::string& port) {
   return "(no line for " + port + ")";
 }
 
+// What the report printed below a port's line, indented, up to the next box's line.
+std::string BlockOf(const std::string& report, const std::string& port) {
+  std::istringstream in(report);
+  std::string block;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("    ")) {
+      inside = line.starts_with(port + " ");
+    } else if (inside) {
+      block += line + "\n";
+    }
+  }
+  return block;
+}
+
 size_t Count(const std::vector<std::string>& codes, const std::string& code) {
   return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
 }
@@ -101,6 +116,40 @@ TEST_F(AllBoxesTest, JsonIsOneObjectPerBoxWithTheCommandsOwnOutput) {
     EXPECT_EQ(list[k]["outcome"], "ok");
     EXPECT_EQ(list[k]["exitCode"], 0);
     EXPECT_TRUE(list[k]["output"].contains("Clock")) << list[k].dump();
+  }
+}
+
+// Every box's part of the report speaks the page's words, and --raw the record's numbers.
+TEST_F(AllBoxesTest, ReportsOfConfigGetAndStatusSpeakThePagesWordsUnlessRaw) {
+  StartBoxes();
+  const CommandResult set = All({"clock", "set", "2026-12-18 07:30:00"});
+  ASSERT_EQ(set.exitCode, 0) << set.err << set.out;
+  const CommandResult status = All({"status"});
+  ASSERT_EQ(status.exitCode, 0) << status.err << status.out;
+  const CommandResult rawStatus = All({"--raw", "status"});
+  ASSERT_EQ(rawStatus.exitCode, 0) << rawStatus.err << rawStatus.out;
+  const CommandResult words = All({"config", "get"});
+  ASSERT_EQ(words.exitCode, 0) << words.err << words.out;
+  const CommandResult raw = All({"--raw", "config", "get"});
+  ASSERT_EQ(raw.exitCode, 0) << raw.err << raw.out;
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(Port(k));
+    EXPECT_EQ(BlockOf(set.out, Port(k)), "    clock set: the box's clock is 2026/12/18 07:30:00\n");
+    // The box's clock runs on from the moment it was set.
+    EXPECT_TRUE(Has(BlockOf(status.out, Port(k)), "\n    clock      2026/12/18 07:3"))
+        << status.out;
+    EXPECT_TRUE(Has(BlockOf(rawStatus.out, Port(k)), "\n    clock      2026-12-18 07:3"))
+        << rawStatus.out;
+    const std::string block = BlockOf(words.out, Port(k));
+    for (const char* line : {"    Bandwidth = 8 Mhz\n", "    Constellation = QAM64\n",
+                             "    Programs[0].AudioBitRate = 192 Kb/s\n"}) {
+      EXPECT_TRUE(Has(block, line)) << line << words.out;
+    }
+    const std::string rawBlock = BlockOf(raw.out, Port(k));
+    for (const char* line :
+         {"    Bandwidth = 2\n", "    Constellation = 2\n", "    Programs[0].AudioBitRate = 1\n"}) {
+      EXPECT_TRUE(Has(rawBlock, line)) << line << raw.out;
+    }
   }
 }
 

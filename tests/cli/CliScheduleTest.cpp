@@ -131,6 +131,70 @@ TEST_F(CliScheduleTest, RefusedEntriesExitTwoWithTheReasonAndWriteNothing) {
   EXPECT_TRUE(Listed("FileName").empty());
 }
 
+// The action is the tool's "play"/"record" or the list's "Play"/"Rec", and the weekdays the
+// list's letters or the days' names, in any case.
+TEST_F(CliScheduleTest, ActionsAndWeekdaysAreTakenAsTheListShowsThemOrByName) {
+  Start();
+  const struct {
+    const char* action;
+    const char* days;
+    const char* listedAction;
+    const char* listedDays;
+  } kCases[] = {
+      {"play", "", "Play", "MTWTFSS"},
+      {"record", "Mon,Wed,Sun", "Rec", "M-W---S"},
+      {"Play", "mon, wed, sun", "Play", "M-W---S"},
+      {"Rec", "m-w---s", "Rec", "M-W---S"},
+      {"PLAY", "Tuesday,Saturday", "Play", "-T---S-"},
+      {"rec", "SUN", "Rec", "------S"},
+      {"RECORD", "Mon,Tue,Wed,Thu,Fri", "Rec", "MTWTF--"},
+  };
+  Texts actions;
+  Texts days;
+  int day = 1;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.action) + " " + c.days);
+    // Each a day later, so that the list keeps the cases' order.
+    const std::string date = "2024-05-0" + std::to_string(day++);
+    const CommandResult r = Add(c.action, "a.ts", date + " 08:00", date + " 09:00", c.days);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    actions.push_back(c.listedAction);
+    days.push_back(c.listedDays);
+  }
+  EXPECT_EQ(Listed("Action"), actions);
+  EXPECT_EQ(Listed("Weekdays"), days);
+}
+
+TEST_F(CliScheduleTest, AnActionOrWeekdaysOfNoFormAreRefusedWithTheFormsBeforeTheBoxIsAsked) {
+  Start();
+  const std::string kActions = "play, record, or the list's Play, Rec (in any case)";
+  const std::string kDays =
+      "seven places, each its weekday's letter of MTWTFSS or - (M-W---S), or day names of Mon, "
+      "Tue, Wed, Thu, Fri, Sat, Sun or Monday to Sunday, joined by commas (Mon,Wed,Sun)";
+  const struct {
+    const char* action;
+    const char* days;
+    std::string message;
+  } kCases[] = {
+      {"pause", "", "action \"pause\" is not one of " + kActions},
+      {"recording", "", "action \"recording\" is not one of " + kActions},
+      {"", "", "action \"\" is not one of " + kActions},
+      {"play", "Mon,Funday", "--days \"Mon,Funday\" is not weekdays: " + kDays},
+      {"play", "Mon;Wed", "--days \"Mon;Wed\" is not weekdays: " + kDays},
+      {"Rec", "Mon,", "--days \"Mon,\" is not weekdays: " + kDays},
+      {"Rec", "LMMJVSD", "--days \"LMMJVSD\" is not weekdays: " + kDays},
+  };
+  NewRequests();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.action) + " " + c.days);
+    const CommandResult r = Add(c.action, "a.ts", "2024-05-01 08:00", "2024-05-01 09:00", c.days);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "velmora-cli: " + c.message + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(NewRequests().empty()) << "refused before the box is asked";
+  }
+}
+
 // A schedule field typed or put with a value the schedule editor could not have written is
 // refused with the editor's rule and nothing is written, unless --force asks for it.
 TEST_F(CliScheduleTest, ScheduleFieldsOutsideTheEditorsRulesAreWrittenOnlyWhenForced) {

@@ -80,4 +80,42 @@ TEST(CliStatusTest, EachProgramOfModel142ShowsItsOwnInput) {
   }
 }
 
+// The box's clock reads as its dates do everywhere else (2026/12/18); --raw and --json keep
+// the form clock set takes, for scripts.
+TEST(CliStatusTest, TheClockReadsAsTheBoxsDatesDoButRawAndJsonKeepTheTypedForm) {
+  const std::vector<uint8_t> kNoInput = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  const struct {
+    std::vector<uint8_t> clock;  // year (16 bits), month, day, hour, minute, second
+    const char* words;
+    const char* raw;
+  } kCases[] = {
+      {{0xEA, 0x07, 12, 18, 7, 30, 5}, "2026/12/18 07:30:05", "2026-12-18 07:30:05"},
+      {{0xE8, 0x07, 5, 1, 12, 0, 0}, "2024/05/01 12:00:00", "2024-05-01 12:00:00"},
+      {{0x09, 0x00, 1, 2, 23, 59, 59}, "0009/01/02 23:59:59", "0009-01-02 23:59:59"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.words);
+    std::vector<uint8_t> record = kNoInput;
+    record.insert(record.end(), kNoInput.begin(), kNoInput.end());
+    record.insert(record.end(), {0x00, 0x00});  // automatic mode off, no file names
+    record.insert(record.end(), c.clock.begin(), c.clock.end());
+    const StatusReplyBox box(142, record);
+    ASSERT_FALSE(box.Path().empty());
+    const CommandResult text = Cli({"--port", box.Path(), "status"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_TRUE(text.out.ends_with("\nclock      " + std::string(c.words) + "\n")) << text.out;
+    const CommandResult raw = Cli({"--port", box.Path(), "--raw", "status"});
+    ASSERT_EQ(raw.exitCode, 0) << raw.err;
+    EXPECT_TRUE(raw.out.ends_with("\nclock      " + std::string(c.raw) + "\n")) << raw.out;
+    for (const std::vector<std::string>& json :
+         {std::vector<std::string>{"status", "--json"}, {"--raw", "status", "--json"}}) {
+      std::vector<std::string> args = {"--port", box.Path()};
+      args.insert(args.end(), json.begin(), json.end());
+      const CommandResult r = Cli(args);
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(nlohmann::json::parse(r.out)["Clock"], c.raw) << r.out;
+    }
+  }
+}
+
 }  // namespace

@@ -227,6 +227,11 @@ TEST_F(CliWordsTest, SetTakesThePagesWordsAndSaysWhatTheBoxHolds) {
   EXPECT_NE(quiet.out.find("\nBandwidth = 6 Mhz\n"), std::string::npos) << quiet.out;
 }
 
+constexpr const char* kNotWeekdays =
+    "not weekdays: seven places, each its weekday's letter of MTWTFSS or - (M-W---S), or day "
+    "names of Mon, Tue, Wed, Thu, Fri, Sat, Sun or Monday to Sunday, joined by commas "
+    "(Mon,Wed,Sun)";
+
 TEST_F(CliWordsTest, WordsThatMatchNoItemAreRefusedWithTheItemsAndNothingIsWritten) {
   Start("134");
   const size_t writes = Writes();
@@ -241,7 +246,10 @@ TEST_F(CliWordsTest, WordsThatMatchNoItemAreRefusedWithTheItemsAndNothingIsWritt
       {"Schedule[0].StartDate=2026/02/30",
        "not a date of the calendar like 2026/12/18 or 2026-12-18"},
       {"Schedule[0].StartMinute=25:00", "not a time of day like 07:30"},
-      {"Schedule[0].Weekdays=MTW", "not seven places, each its weekday's letter of MTWTFSS or -"},
+      {"Schedule[0].Weekdays=MTW", kNotWeekdays},
+      {"Schedule[0].Weekdays=Mon,Funday", kNotWeekdays},
+      {"Schedule[0].Weekdays=Mon;Wed", kNotWeekdays},
+      {"Schedule[0].Action=pause", "not one of \"Play\" (0), \"Rec\" (1)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.assignment);
@@ -279,6 +287,39 @@ TEST_F(CliWordsTest, DatesTimesAndWeekdaysAreTypedAsTheScheduleShowsThem) {
   EXPECT_EQ(held["Weekdays"], nlohmann::json::parse(R"({"value": 124, "text": "MTWTF--"})"));
   EXPECT_EQ(held["Action"], nlohmann::json::parse(R"({"value": 1, "text": "Rec"})"));
   EXPECT_EQ(held["FileName"], nlohmann::json::parse(R"({"value": "news.ts", "text": "news.ts"})"));
+}
+
+// The weekdays by the list's letters or the days' names, the action by the list's words or its
+// number, in any case; the box holds each as the record's number.
+TEST_F(CliWordsTest, WeekdaysByLettersOrNamesAndTheActionByItsWords) {
+  Start("134");
+  ASSERT_EQ(Box({"schedule", "add", "play", "a.ts", "--from", "2026-12-18 07:00", "--to",
+                 "2026-12-18 08:00"})
+                .exitCode,
+            0);
+  const struct {
+    const char* assignment;
+    const char* field;
+    int held;
+  } kCases[] = {
+      {"Schedule[0].Weekdays=Mon,Wed,Sun", "Weekdays", 0x51},
+      {"Schedule[0].Weekdays=mtwtfss", "Weekdays", 0x7F},
+      {"Schedule[0].Weekdays=saturday, SUNDAY", "Weekdays", 0x03},
+      {"Schedule[0].Weekdays=-T-T---", "Weekdays", 0x28},
+      {"Schedule[0].Weekdays=fri", "Weekdays", 0x04},
+      {"Schedule[0].Weekdays=64", "Weekdays", 0x40},
+      {"Schedule[0].Action=rec", "Action", 1},
+      {"Schedule[0].Action=PLAY", "Action", 0},
+      {"Schedule[0].Action=Rec", "Action", 1},
+      {"Schedule[0].Action=0", "Action", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.assignment);
+    const CommandResult r = Box({"config", "set", c.assignment});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto held = nlohmann::json::parse(Box({"config", "get", "--json", "--raw"}).out);
+    EXPECT_EQ(held["Schedule"][0][c.field], c.held);
+  }
 }
 
 // --raw prints the record's numbers, as the tool did before it spoke the page's words.

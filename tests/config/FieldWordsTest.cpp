@@ -71,10 +71,23 @@ TEST(FieldWordsTest, WordsBothWays) {
       {134, "Schedule[0].StartMinute", "450", "07:30", {"7:30"}},
       {134, "Schedule[0].EndMinute", "1439", "23:59", {}},
       {134, "Schedule[0].StartMinute", "0", "00:00", {"0:00"}},
-      {134, "Schedule[0].Weekdays", "81", "M-W---S", {"m-w---s"}},
-      {134, "Schedule[0].Weekdays", "127", "MTWTFSS", {"mtwtfss"}},
-      {134, "Schedule[0].Action", "0", "Play", {"play"}},
-      {134, "Schedule[0].Action", "1", "Rec", {"REC"}},
+      {134,
+       "Schedule[0].Weekdays",
+       "81",
+       "M-W---S",
+       {"m-w---s", "Mon,Wed,Sun", "sun,MON,wed", "Mon, Wed , Sun", "Monday,wednesday,SUNDAY",
+        "Mon,Wed,Sun,Mon"}},
+      {134,
+       "Schedule[0].Weekdays",
+       "127",
+       "MTWTFSS",
+       {"mtwtfss", "Mon,Tue,Wed,Thu,Fri,Sat,Sun", " MTWTFSS "}},
+      {134, "Schedule[0].Weekdays", "64", "M------", {"Mon", "monday"}},
+      {134, "Schedule[0].Weekdays", "1", "------S", {"Sun", "SUNDAY"}},
+      {134, "Schedule[0].Weekdays", "62", "-TWTFS-", {"Tuesday,Wed,Thu,Fri,Sat"}},
+      {134, "Schedule[0].Weekdays", "0", "-------", {}},
+      {134, "Schedule[0].Action", "0", "Play", {"play", "PLAY"}},
+      {134, "Schedule[0].Action", "1", "Rec", {"REC", "rec"}},
       {121,
        "Mac",
        "00:1a:2b:3c:4d:5e",
@@ -102,6 +115,11 @@ TEST(FieldWordsTest, WordsBothWays) {
   }
 }
 
+constexpr const char* kNotWeekdays =
+    "not weekdays: seven places, each its weekday's letter of MTWTFSS or - (M-W---S), or day "
+    "names of Mon, Tue, Wed, Thu, Fri, Sat, Sun or Monday to Sunday, joined by commas "
+    "(Mon,Wed,Sun)";
+
 TEST(FieldWordsTest, WordsThatMatchNothingAreRefusedWithWhatIsValid) {
   struct Case {
     uint8_t model;
@@ -122,10 +140,15 @@ TEST(FieldWordsTest, WordsThatMatchNothingAreRefusedWithWhatIsValid) {
        "not a date of the calendar like 2026/12/18 or 2026-12-18"},
       {134, "Schedule[0].EndMinute", "24:00", "not a time of day like 07:30"},
       {134, "Schedule[0].EndMinute", "7h30", "not a time of day like 07:30"},
-      {134, "Schedule[0].Weekdays", "MTWTFS",
-       "not seven places, each its weekday's letter of MTWTFSS or -"},
-      {134, "Schedule[0].Weekdays", "MTWTFSX",
-       "not seven places, each its weekday's letter of MTWTFSS or -"},
+      {134, "Schedule[0].Weekdays", "MTWTFS", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "MTWTFSX", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Mon,Wed,Sunday,Funday", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Mon,,Wed", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Mon,", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Mon Wed", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Mo,We", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "Lun", kNotWeekdays},
+      {134, "Schedule[0].Weekdays", "", kNotWeekdays},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.typed);
@@ -141,6 +164,8 @@ TEST(FieldWordsTest, AllowedValues) {
   EXPECT_EQ(AllowedValuesText(EntryOf(121, "Reference")), "at most 13 characters");
   EXPECT_EQ(AllowedValuesText(EntryOf(121, "LogoName")), "any text");
   EXPECT_EQ(AllowedValuesText(EntryOf(134, "Schedule[0].StartMinute")), "00:00 to 23:59");
+  EXPECT_EQ("not weekdays: " + AllowedValuesText(EntryOf(134, "Schedule[0].Weekdays")),
+            kNotWeekdays);
 }
 
 }  // namespace

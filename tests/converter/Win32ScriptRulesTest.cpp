@@ -232,7 +232,9 @@ TEST_F(Win32ConversionStartTest, MissingFfmpegExeIsAFailureBeforeAnyScript) {
   const std::optional<StartedJob> job = StartConversion(
       {start + "\\in.avi", (m_folder / "out\\a.ts").string(), 2500, start, ""}, m_host);
   EXPECT_FALSE(job);
-  EXPECT_EQ(m_host.view, "Conversion failed: ffmpeg.exe was not found in " + start + ".\n");
+  EXPECT_EQ(m_host.view.rfind("Conversion failed: ffmpeg.exe was not found in " + start + ", ", 0),
+            0u)
+      << m_host.view;
   EXPECT_TRUE(std::filesystem::is_empty(m_folder / "out"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 
 namespace {
@@ -47,25 +48,23 @@ TEST(AddedTextsTest, TranslationsKeepThePlaceholdersAndTheClosingSpaceOfTheEngli
   }
 }
 
-// What a message box or the strip says as a whole sentence starts as one in every language: a
-// capital, or the file it is about.
+// What a message box or the strip says as a whole starts as a sentence in every language: a
+// capital, or the file it is about. Only the parts that other texts take in are left out.
 TEST(AddedTextsTest, SentencesStartWithACapitalOrTheirFileInEveryLanguage) {
-  const AddedText kSentences[] = {
-      AddedText::kWriteFailed,
-      AddedText::kWriteConfirmed,
-      AddedText::kConfigLoadedWritten,
-      AddedText::kLogoKeptMissing,
-      AddedText::kClockGiven,
-      AddedText::kClockRefused,
-      AddedText::kUpgradeNotTaken,
-      AddedText::kImageUnreadable,
-      AddedText::kImageEmpty,
-      AddedText::kEnterInteger,
-      AddedText::kEnterIntegerBetween,
-      AddedText::kEnterCharacters,
-      AddedText::kConfigOutsidePageQuestion,
+  const std::set<AddedText> kParts = {
+      AddedText::kBackupNoRecord,        AddedText::kBackupTooLong, AddedText::kBackupCannotWrite,
+      AddedText::kWriteAfterEdit,        AddedText::kWriteOfLevel,  AddedText::kWriteOfLoadedFile,
+      AddedText::kWriteOfFactoryDefault, AddedText::kWriteFinal,    AddedText::kPartFirmware,
+      AddedText::kPartHardware,          AddedText::kDemoTitleMark, AddedText::kPortMissing,
+      AddedText::kPortPermission,        AddedText::kPortBusy,      AddedText::kPortNotATerminal,
+      AddedText::kPortCannotOpen,        AddedText::kPortNoAnswer,  AddedText::kPlanRates,
+      AddedText::kPlanNoChannel,
   };
-  for (const AddedText id : kSentences) {
+  for (int row = 0; row < kAddedTextCount; ++row) {
+    const AddedText id = IdAt(row);
+    if (kParts.contains(id)) {
+      continue;
+    }
     for (int language = 0; language < kLanguageCount; ++language) {
       const std::string text = GetAddedText(language, id);
       SCOPED_TRACE(text);
@@ -92,6 +91,10 @@ struct AddedCase {
 // place shifts every text after it.
 const AddedCase kAddedCases[] = {
     {0, AddedText::kConfigFileTooLong, "Config. file too long"},
+    {kSpanish, AddedText::kPortNoAnswer, "sin respuesta"},
+    {kFrench, AddedText::kPortBusy, "occupé (tenu par un autre programme)"},
+    {kGerman, AddedText::kConfigReadError, "Lesefehler Konfig."},
+    {kPolish, AddedText::kConfigWriteError, "Błąd zapisu konfig."},
     {kFrench, AddedText::kUpgradeNotTaken,
      "Le boîtier indique toujours %1 %2 après la mise à jour en %3."},
     {kGerman, AddedText::kImageEmpty, "%1 ist leer; sie wird nicht an das Gerät gesendet."},

@@ -27,6 +27,7 @@ class BackgroundProcess {
 
   // The first line the program printed (empty if it ended without one).
   const std::string& FirstLine() const { return m_firstLine; }
+  pid_t Pid() const { return m_pid; }
 
  private:
   pid_t m_pid = -1;

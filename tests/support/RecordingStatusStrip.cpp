@@ -1,5 +1,8 @@
 #include "support/RecordingStatusStrip.h"
 
+#include <chrono>
+#include <thread>
+
 void RecordingStatusStrip::ShowStatusMessage(const std::string& text, int32_t durationMs,
                                              bool block) {
   messages.push_back({text, durationMs, block});
@@ -23,6 +26,7 @@ void RecordingNotices::MessageBox(const std::string& text, const std::string& ca
 
 bool RecordingNotices::AskWarningQuestion(const std::string& text, const std::string& caption) {
   questions.push_back({text, caption});
+  std::this_thread::sleep_for(std::chrono::milliseconds(readingMs));
   return answerYes;
 }
 

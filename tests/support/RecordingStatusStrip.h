@@ -38,7 +38,7 @@ class RecordingNotices : public Notices {
     bool warning = false;  // marked with the warning sign
   };
   void MessageBox(const std::string& text, const std::string& caption) override;
-  // Recorded in questions and answered with answerYes.
+  // Recorded in questions and answered with answerYes, readingMs after it was asked.
   bool AskWarningQuestion(const std::string& text, const std::string& caption) override;
   void WarningBox(const std::string& text, const std::string& caption) override;
   void Beep(int frequencyHz, int durationMs) override;
@@ -46,5 +46,6 @@ class RecordingNotices : public Notices {
   std::vector<Box> boxes;
   std::vector<Box> questions;
   bool answerYes = false;
+  int readingMs = 0;  // how long the user takes over a question
   int beeps = 0;
 };

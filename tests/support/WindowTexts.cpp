@@ -27,13 +27,19 @@ struct Search {
 };
 
 // WM_GETTEXT, as GetWindowText does not read the controls of another program.
+// Whole, however long: a licence page holds a few pages of text.
 std::string TextOf(HWND window) {
-  wchar_t text[1024] = {};
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
+    return "";
+  }
+  std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                            SMTO_ABORTIFHUNG, 2000, &copied)) {
     return "";
   }
+  text.resize(copied);
   std::string utf8 = Utf8FromWide(text);
   for (char& c : utf8) {
     if (c == '\r' || c == '\n') {

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <thread>
 
 #include "ConnectWithinAttempts.h"
@@ -197,7 +196,22 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   EXPECT_EQ(StripTextMs(), 2000);
   ExpectStripAndHelpOnly();
 
+  // Back on the box, the page shows the box's values: the lost write is still said, until a
+  // write is confirmed.
   Unplug(false);
+  ConnectWithinAttempts(*m_window);
+  EXPECT_TRUE(Page().IsShown());
+  EXPECT_EQ(StripText(),
+            "Hardware connected. Write failed (the last write before the link closed): the box "
+            "did not get it.");
+  EXPECT_EQ(StripTextMs(), kWriteNotConfirmedMs);
+  Page().m_nChangeCountdown = 1;
+  Page().OnSettingsTimer(CSetting::kPageTimer);
+  EXPECT_EQ(StripText(), "Written to the box.");
+  // The final pass of a link dropped on a box that still answers is confirmed.
+  m_program.link.m_bLinkFailed = true;
+  Tick(CLumoxIfaceDlg::kLinkWatchTimer);
+  ASSERT_FALSE(Page().IsShown());
   ConnectWithinAttempts(*m_window);
   EXPECT_TRUE(Page().IsShown());
   EXPECT_EQ(StripText(), "Hardware connected");
@@ -812,10 +826,9 @@ TEST_F(MainWindowTest, WaitingHelpGivesEachPortsReasonAndWhoHoldsABusyOne) {
   shown.Replace("\n", " ");
   const std::string help = shown.utf8_string();
   EXPECT_NE(help.find(missing + ": no such device; "), std::string::npos) << help;
-  EXPECT_TRUE(std::regex_search(
-      help,
-      std::regex(held.Path() +
-                 R"(: busy \(held by another program\): velmora-hold-port \(pid [1-9][0-9]*\); )")))
+  EXPECT_NE(help.find(held.Path() + ": busy (held by another program): velmora-hold-port (pid " +
+                      std::to_string(holder.Pid()) + "); "),
+            std::string::npos)
       << help;
   EXPECT_NE(help.find(silent.Path() + ": no answer No box at hand?"), std::string::npos) << help;
   ExpectStripAndHelpOnly();

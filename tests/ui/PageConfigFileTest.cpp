@@ -191,8 +191,8 @@ TEST_F(PageConfigFileTest, OutOfRangeValueAsksAndTheDefaultAnswerSendsNothing) {
   EXPECT_EQ(Written(lines[0]).Programs[0].Lcn, 55);
 }
 
-// The refusals and the question speak the page's language; the texts of the file exchange
-// itself ("Loaded", "Config. read error") are the same in every language.
+// The refusals, the question, the file exchange's own texts and the dialogs' titles speak the
+// page's language.
 TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
   constexpr int kFrench = 1;
   OpenAsManufacturer(142, kFrench);
@@ -222,6 +222,13 @@ TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
             "La valeur Programs[1].AudioBitRate de ce fichier est hors limites : Entrez un nombre "
             "entier entre 0 et 3.\nLe charger quand même ?");
 
+  ChooseFile(kSaveButton, (ConfigFolder() / "own.itc").string());
+  EXPECT_EQ(LastStripText(), "Enregistré");
+  EXPECT_EQ(m_offered.back().title, "Enregistrer la configuration");
+  ChooseFile(kLoadButton, (ConfigFolder() / "own.itc").string());
+  EXPECT_EQ(LastStripText(), "Chargé");
+  EXPECT_EQ(m_offered.back().title, "Charger une configuration");
+
   const std::string longText(300, 'x');
   Type(1165, longText);
   Type(1167, longText);
@@ -229,7 +236,7 @@ TEST_F(PageConfigFileTest, RefusalsAndTheQuestionSpeakThePagesLanguage) {
   EXPECT_EQ(LastStripText(), "Config. trop longue, non enregistrée");
 
   ChooseFile(kLoadButton, (ConfigFolder() / "absent.itc").string());
-  EXPECT_EQ(LastStripText(), "Config. read error");
+  EXPECT_EQ(LastStripText(), "Erreur de lecture config.");
 }
 
 // Texts too long for a file are not cut to fit: nothing is saved.

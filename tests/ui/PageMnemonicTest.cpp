@@ -1,13 +1,16 @@
 // The keyboard on the settings page: each service button and LOAD/SAVE answers to Alt and a
-// letter of its own, and no two controls of the page share a letter, in any language.
+// letter of its own, no two controls of the page share a letter, in any language, and Tab
+// goes row by row.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/control.h>
 #include <wx/frame.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "config/page/CSetting.h"
 #include "lang/Labels.h"
@@ -77,6 +80,27 @@ TEST_P(PageMnemonicTest, ServiceButtonsHaveLettersNoOtherControlShares) {
     const auto letter = Mnemonic(button->GetLabel());
     ASSERT_TRUE(letter.has_value()) << "button " << id << " has no mnemonic";
     EXPECT_EQ(owners.at(*letter), id);
+  }
+}
+
+// Tab visits the page's controls as they are read: row by row, and left to right within a
+// row. Controls of a row stand within a few dialog units of each other.
+TEST_P(PageMnemonicTest, TabGoesRowByRowLeftToRight) {
+  const int rowTolerance = m_page->ConvertDialogToPixels(wxSize(0, 6)).y;
+  const wxWindow* previous = nullptr;
+  for (const wxWindow* child : m_page->GetChildren()) {
+    if (!child->AcceptsFocus()) {
+      continue;
+    }
+    if (previous != nullptr) {
+      const wxPoint before = previous->GetPosition();
+      const wxPoint at = child->GetPosition();
+      SCOPED_TRACE(std::to_string(previous->GetId()) + " then " + std::to_string(child->GetId()));
+      const bool sameRow = std::abs(at.y - before.y) <= rowTolerance;
+      EXPECT_TRUE(sameRow ? at.x > before.x : at.y > before.y)
+          << "(" << before.x << "," << before.y << ") then (" << at.x << "," << at.y << ")";
+    }
+    previous = child;
   }
 }
 

@@ -2,7 +2,6 @@
 // a user would and checks what the box received, to the byte.
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/datectrl.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "PageOnBox.h"
 #include "app/WindowPicture.h"
 #include "config/page/PageControlIds.h"
+#include "service/CDatePicker.h"
 #include "service/CRTC.h"
 #include "service/FirmwareReload.h"
 #include "support/TempFolder.h"
@@ -61,14 +61,14 @@ class ServiceButtonsTest : public PageOnBox {
 };
 
 // What the dialog shows, and the user's hand on it.
-wxDatePickerCtrl& DatePicker(CRTC& dialog) {
-  return *dynamic_cast<wxDatePickerCtrl*>(dialog.FindWindow(CRTC::kIdDate));
+CDatePicker& DatePicker(CRTC& dialog) {
+  return *dynamic_cast<CDatePicker*>(dialog.FindWindow(CRTC::kIdDate));
 }
 wxTextCtrl& TimeEdit(CRTC& dialog) {
   return *dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CRTC::kIdTime));
 }
 std::string ShownDate(CRTC& dialog) {
-  return DatePicker(dialog).GetValue().Format("%Y-%m-%d").utf8_string();
+  return DatePicker(dialog).Date().Format("%Y-%m-%d").utf8_string();
 }
 std::string ShownTime(CRTC& dialog) {
   return TimeEdit(dialog).GetValue().utf8_string();
@@ -188,13 +188,13 @@ TEST_F(ServiceButtonsTest, ClockDialogSendsOnlyAChangedClockWithSecondZero) {
        {"D0 00 E8 07 03 09 07 06 00"}},
       {"date changed",
        [](CRTC& d) {
-         DatePicker(d).SetValue(wxDateTime(31, wxDateTime::Dec, 2025));
+         DatePicker(d).SetDate(wxDateTime(31, wxDateTime::Dec, 2025));
          Press(d, CRTC::kIdOk);
        },
        {"D0 00 E9 07 0C 1F 07 05 00"}},
       {"Cancel after changing the date",
        [](CRTC& d) {
-         DatePicker(d).SetValue(wxDateTime(10, wxDateTime::Mar, 2024));
+         DatePicker(d).SetDate(wxDateTime(10, wxDateTime::Mar, 2024));
          Press(d, CRTC::kIdCancel);
        },
        {}},
@@ -246,6 +246,28 @@ TEST_F(ServiceButtonsTest, ClockDialogStartsFromThePcsTimeWithoutAPolledClock) {
   ClickClockIcon();
   EXPECT_EQ(shown, "2025-06-01 12:34");
   EXPECT_EQ(NewLines(), Codes{"D0 00 E9 07 06 01 0C 28 00"});
+}
+
+// The date is drawn year first, as the strip's clock texts and the schedule list give it,
+// whatever form the desktop's locale gives dates (the tests' C locale writes them month
+// first); a date typed in that form is taken, and one that is no date keeps the dialog open.
+TEST_F(ServiceButtonsTest, ClockDialogShowsAndTakesTheDateYearFirst) {
+  PollClock(kBoxClock);
+  std::string drawn;
+  bool stayedOpen = false;
+  ModalDriver<CRTC> user([&](CRTC& dialog) {
+    auto& edit = dynamic_cast<wxTextEntry&>(DatePicker(dialog));
+    drawn = edit.GetValue().utf8_string();
+    edit.SetValue("2024/02/30");
+    Press(dialog, CRTC::kIdOk);
+    stayedOpen = dialog.IsModal();
+    edit.SetValue("2024/02/29");
+    Press(dialog, CRTC::kIdOk);
+  });
+  ClickClockIcon();
+  EXPECT_EQ(drawn, "2024/03/09");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(NewLines(), Codes{"D0 00 E8 07 02 1D 07 05 00"});
 }
 
 // A time that is not an hour and a minute keeps the dialog open with a beep; nothing goes

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
 #include "config/page/CSetting.h"
+#include "link/CommandCodes.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/Md5.h"
@@ -92,6 +94,14 @@ class UpgradeWindowTest : public testing::Test {
   }
   wxStaticText& WaitingHelp() {
     return *static_cast<wxStaticText*>(m_window->FindWindow(CLumoxIfaceDlg::kIdWaitingHelp));
+  }
+  // The area data requests the box has had: the container's head, the image's blocks and the
+  // container's tail.
+  size_t SentBlocks() {
+    const auto lines = ReadTranscript(TranscriptPath());
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.rfind("B0 05", 0) == 0; }));
   }
   size_t Sent(const std::string& line) {
     const auto lines = ReadTranscript(TranscriptPath());
@@ -250,14 +260,31 @@ class UpgradeWindowCloseTest : public UpgradeWindowTest,
 
 // Closing the window during a firmware write asks first. Yes: the transfer ends after the
 // block in flight, without commit or restart, and the window closes. No: the transfer goes on
-// to its last block, the commit and the restart, and the window stays.
+// to its last block, the commit and the restart, and the window stays. The close comes while
+// a block's reply is awaited, and the user reads the question for longer than that reply may
+// take: no block is sent twice for it.
 TEST_P(UpgradeWindowCloseTest, CloseDuringATransferAsksWhetherToStopIt) {
   const bool stop = GetParam().stop;
   m_notices.answerYes = stop;
+  m_notices.readingMs = kAreaDataTimeoutMs + 500;
   OpenWithASlowUpgrade();
   bool closeAsked = false;
+  // The bar moves just before the window breathes between blocks; the same value seen a while
+  // later is seen while the next block's reply is awaited.
+  int seenValue = -1;
+  std::chrono::steady_clock::time_point seenAt;
+  const auto awaitingReply = [&] {
+    const int value = GaugeValue();
+    const auto now = std::chrono::steady_clock::now();
+    if (value != seenValue) {
+      seenValue = value;
+      seenAt = now;
+      return false;
+    }
+    return now - seenAt >= std::chrono::milliseconds(10);
+  };
   Probe probe([&] {
-    if (!closeAsked && InTransfer(kImageBytes) && GaugeValue() > 0) {
+    if (!closeAsked && InTransfer(kImageBytes) && GaugeValue() > 0 && awaitingReply()) {
       closeAsked = true;
       m_window->Close();  // as the title bar's close box does
     }
@@ -277,18 +304,16 @@ TEST_P(UpgradeWindowCloseTest, CloseDuringATransferAsksWhetherToStopIt) {
     wxYield();
   }
   EXPECT_EQ(m_window->IsShown(), !stop);
-  const auto lines = ReadTranscript(TranscriptPath());
-  const auto blocks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.rfind("B0 05", 0) == 0;
-  });
-  EXPECT_GE(blocks, 1);
+  const size_t blocks = SentBlocks();
+  EXPECT_GE(blocks, 1u);
   if (stop) {
-    EXPECT_LT(blocks, 20) << "the transfer went on after the close";
+    EXPECT_LT(blocks, 20u) << "the transfer went on after the close";
     EXPECT_EQ(Sent("B0 02"), 0u);
     EXPECT_EQ(Sent("20"), 0u);
   } else {
-    // The container's head, the image in 40 blocks of 512 bytes, and the container's tail.
-    EXPECT_EQ(blocks, 42);
+    // The container's head, the image in 40 blocks of 512 bytes, and the container's tail,
+    // each once.
+    EXPECT_EQ(blocks, 42u);
     EXPECT_EQ(Sent("B0 02"), 1u);
     EXPECT_EQ(Sent("20"), 1u);
     EXPECT_EQ(m_window->m_nRestartWait, 19);

@@ -26,6 +26,7 @@ constexpr uint8_t kModel = 134;
 struct AddedTextCase {
   const char* prefLine;
   const char* unreadable;      // a LOAD of a file that is no model's record
+  const char* loaded;          // a LOAD of a record the page takes
   const char* logoMissing;     // a loaded record naming a logo the logos folder does not hold:
                                // written, and the box keeps its logo
   const char* logsCannotOpen;  // the log button with no log folder; %1 the log file
@@ -97,7 +98,7 @@ TEST_P(WindowAddedTextsTest, LoadedFileWithAMissingLogoIsSaidWrittenInTheStartup
   record.LogoName = "gone.dg1";
   const std::vector<uint8_t> bytes = EncodeConfigRecord(record, kModel);
   Load("gone-logo.itc", std::string(bytes.begin(), bytes.end()));
-  ASSERT_EQ(StripText(), "Loaded");
+  ASSERT_EQ(StripText(), GetParam().loaded);
   TickPage();
   EXPECT_EQ(StripText(), GetParam().logoMissing);
 }
@@ -142,7 +143,7 @@ TEST_P(WindowAddedTextsTest, DemoWaitingForItsBoxSpeaksTheStartupLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowAddedTextsTest,
-    testing::Values(AddedTextCase{"EN", "Config. file unreadable",
+    testing::Values(AddedTextCase{"EN", "Config. file unreadable", "Loaded",
                                   "Configuration loaded and written to the box. The box keeps "
                                   "its logo: the logo file gone.dg1 is missing.",
                                   "Logs not saved: %1 cannot be written",
@@ -152,34 +153,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   "again. The demo's simulated box is unplugged: send this "
                                   "program SIGUSR2 to plug it back in.",
                                   "Velmora 5.1 by the Velmora team (demo)"},
-                    AddedTextCase{"FR", "Fichier config. illisible",
-                                  "Configuration chargée et écrite dans le boîtier. Le boîtier "
-                                  "garde son logo : le fichier logo gone.dg1 est absent.",
-                                  "Journaux non enregistrés : impossible d'écrire %1",
-                                  "Recherche du boîtier sur : /dev/pts/9: permission denied (the "
-                                  "user must be in the dialout group) Pas le droit d'ouvrir "
-                                  "/dev/pts/9 : ajoutez votre utilisateur au groupe dialout, "
-                                  "puis reconnectez-vous. Le boîtier simulé de la démo est "
-                                  "débranché : envoyez SIGUSR2 à ce programme pour le "
-                                  "rebrancher.",
-                                  "Velmora 5.1 by the Velmora team (démo)"},
-                    AddedTextCase{"DE", "Konfig.-Datei unlesbar",
+                    AddedTextCase{
+                        "FR", "Fichier config. illisible", "Chargé",
+                        "Configuration chargée et écrite dans le boîtier. Le boîtier "
+                        "garde son logo : le fichier logo gone.dg1 est absent.",
+                        "Journaux non enregistrés : impossible d'écrire %1",
+                        "Recherche du boîtier sur : /dev/pts/9: permission refusée "
+                        "(l'utilisateur doit être dans le groupe dialout) Pas le droit d'ouvrir "
+                        "/dev/pts/9 : ajoutez votre utilisateur au groupe dialout, "
+                        "puis reconnectez-vous. Le boîtier simulé de la démo est "
+                        "débranché : envoyez SIGUSR2 à ce programme pour le "
+                        "rebrancher.",
+                        "Velmora 5.1 by the Velmora team (démo)"},
+                    AddedTextCase{"DE", "Konfig.-Datei unlesbar", "Geladen",
                                   "Konfiguration geladen und in das Gerät geschrieben. Das Gerät "
                                   "behält sein Logo: die Logodatei gone.dg1 fehlt.",
                                   "Protokolle nicht gespeichert: %1 kann nicht geschrieben werden",
-                                  "Suche nach dem Gerät an: /dev/pts/9: permission denied (the "
-                                  "user must be in the dialout group) Keine Berechtigung, "
+                                  "Suche nach dem Gerät an: /dev/pts/9: Zugriff verweigert (der "
+                                  "Benutzer muss in der Gruppe dialout sein) Keine Berechtigung, "
                                   "/dev/pts/9 zu öffnen: fügen Sie Ihren Benutzer der Gruppe "
                                   "dialout hinzu und melden Sie sich neu an. Das simulierte "
                                   "Gerät der Demo ist getrennt: senden Sie diesem Programm "
                                   "SIGUSR2, um es wieder anzuschließen.",
                                   "Velmora 5.1 by the Velmora team (Demo)"},
-                    AddedTextCase{"PO", "Plik konfig. nieczytelny",
+                    AddedTextCase{"PO", "Plik konfig. nieczytelny", "Wczytano",
                                   "Konfiguracja wczytana i zapisana w urządzeniu. Urządzenie "
                                   "zachowuje swoje logo: brak pliku logo gone.dg1.",
                                   "Dzienniki nie zapisane: nie można zapisać %1",
-                                  "Szukanie urządzenia na: /dev/pts/9: permission denied (the user "
-                                  "must be in the dialout group) Brak uprawnień do otwarcia "
+                                  "Szukanie urządzenia na: /dev/pts/9: brak uprawnień (użytkownik "
+                                  "musi należeć do grupy dialout) Brak uprawnień do otwarcia "
                                   "/dev/pts/9: dodaj swojego użytkownika do grupy dialout, a "
                                   "następnie zaloguj się ponownie. Symulowane urządzenie demo "
                                   "jest odłączone: wyślij temu programowi SIGUSR2, aby je "

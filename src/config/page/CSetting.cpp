@@ -3,8 +3,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
-#include <wx/dateevt.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -18,6 +16,7 @@
 #include "config/page/PageControlIds.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFileName.h"
+#include "lang/AddedTexts.h"
 #include "link/Identify.h"
 #include "service/CRTC.h"
 #include "service/DialogUnits.h"
@@ -165,7 +164,9 @@ void CSetting::ExchangeConfigFile(bool save) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string extension = ConfigFileExtension(model);
-  const FileChoice choice{save, save ? "Save Configuration" : "Load Configuration",
+  const FileChoice choice{save,
+                          GetAddedText(Setup().languageIndex, save ? AddedText::kSaveConfigTitle
+                                                                   : AddedText::kLoadConfigTitle),
                           "Config.|*" + extension, folder.string()};
   const std::string chosen = m_chooseFile(choice);
   if (chosen.empty()) {

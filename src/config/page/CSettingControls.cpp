@@ -13,11 +13,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config/page/CDatePicker.h"
 #include "config/page/CIndicator.h"
 #include "config/page/CSetting.h"
 #include "config/page/PageControlIds.h"
 #include "config/page/PageLayout.h"
+#include "service/CDatePicker.h"
 #include "service/CPicture.h"
 #include "service/DialogUnits.h"
 #include "service/StripArt.h"

@@ -37,7 +37,7 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
     return;
   }
   if (read.outcome != FileReadOutcome::kRead) {
-    RefuseFile(kConfigReadErrorText);
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigReadError));
     return;
   }
   const std::vector<uint8_t>& bytes = read.bytes;
@@ -63,7 +63,8 @@ void SettingsSession::LoadConfigFile(const std::string& path) {
   m_nChangeCountdown = 1;
   m_bLogoPending = true;
   m_nextWrite = PageWrite::kLoadedFile;
-  m_strip.ShowStatusMessage(kConfigLoadedText, kFileTextMs, false);
+  m_strip.ShowStatusMessage(GetAddedText(m_setup.languageIndex, AddedText::kConfigLoaded),
+                            kFileTextMs, false);
 }
 
 bool SettingsSession::TakeFileOutsidePage(const ValueOutsidePage& outside) {
@@ -98,8 +99,9 @@ void SettingsSession::SaveConfigFile(const std::string& path) {
             static_cast<std::streamsize>(record.size()));
   out.close();
   if (!out) {
-    RefuseFile(kConfigWriteErrorText);
+    RefuseFile(GetAddedText(m_setup.languageIndex, AddedText::kConfigWriteError));
     return;
   }
-  m_strip.ShowStatusMessage(kConfigSavedText, kFileTextMs, false);
+  m_strip.ShowStatusMessage(GetAddedText(m_setup.languageIndex, AddedText::kConfigSaved),
+                            kFileTextMs, false);
 }

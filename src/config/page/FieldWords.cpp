@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "service/Calendar.h"
 #include "service/ScheduleEditor.h"
+#include "service/ScheduleWords.h"
 
 namespace {
 
@@ -61,9 +63,7 @@ std::string DateText(uint32_t packed) {
   if (packed == kNoScheduleDate || PackScheduleDate(year, month, day) != packed) {
     return "";
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
-  return text;
+  return CalendarDateText(year, month, day);
 }
 
 std::string MinuteText(uint32_t minute) {
@@ -131,11 +131,10 @@ TypedFieldValue MinuteFromWords(std::string_view typed) {
 }
 
 TypedFieldValue WeekdaysFromWords(std::string_view typed) {
-  if (const auto weekdays = ParseWeekdayColumn(typed, kEnglish)) {
+  if (const auto weekdays = ParseTypedWeekdays(typed)) {
     return {std::to_string(*weekdays), ""};
   }
-  return Refused("not seven places, each its weekday's letter of " +
-                 WeekdayColumn(kEveryWeekday, kEnglish) + " or -");
+  return Refused("not weekdays: " + TypedWeekdayForms());
 }
 
 // "12dB" and "12 dB" are 12; what is left is judged as a number.
@@ -224,7 +223,7 @@ std::string AllowedValuesText(const CatalogueField& field) {
     case FieldKind::kMinuteOfDay:
       return std::string("00:00 to 23:59");
     case FieldKind::kWeekdays:
-      return "seven places of " + WeekdayColumn(kEveryWeekday, kEnglish) + " or -, M-W---S";
+      return TypedWeekdayForms();
   }
   return "";
 }

@@ -15,7 +15,7 @@
 std::string ValueInWords(const CatalogueField& field, const std::string& value);
 
 // What was typed, in the record table's form: an item's text in any case and with or without
-// its spaces, on/off, a date with "/" or "-", a time, weekday letters, a number with or
+// its spaces, on/off, a date with "/" or "-", a time, weekday letters or names, a number with or
 // without its unit, a MAC with ":" or "-"; a plain number and any text pass as they are.
 // refusal, when set, says why it is none of them and lists the valid items.
 struct TypedFieldValue {
@@ -25,5 +25,5 @@ struct TypedFieldValue {
 TypedFieldValue ValueFromWords(const CatalogueField& field, std::string_view typed);
 
 // The field's values for a reader: "\"6 Mhz\" (0), \"7 Mhz\" (1), \"8 Mhz\" (2)",
-// "0 to 65535", "at most 32 characters", "2026/12/18", "07:30", "M-W---S".
+// "0 to 65535", "at most 32 characters", "2026/12/18", "07:30", the weekdays' typed forms.
 std::string AllowedValuesText(const CatalogueField& field);

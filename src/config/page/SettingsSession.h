@@ -21,11 +21,8 @@ class StatusStrip;
 class TransferHost;
 struct BoxIdentity;
 
-// The timed texts of configuration files.
-constexpr const char* kConfigLoadedText = "Loaded";
-constexpr const char* kConfigSavedText = "Saved";
+// The command line's word for a configuration file it cannot read.
 constexpr const char* kConfigReadErrorText = "Config. read error";
-constexpr const char* kConfigWriteErrorText = "Config. write Error";
 
 // How long the strip shows the clock's outcome and a confirmed write; a write the box did not
 // confirm stays up for a day, in practice until the next confirmed write replaces it.

@@ -1,4 +1,4 @@
-#include "config/page/CDatePicker.h"
+#include "service/CDatePicker.h"
 
 #include <wx/calctrl.h>
 
@@ -52,4 +52,12 @@ class CalendarPopup : public wxCalendarCtrl, public wxComboPopup {
 CDatePicker::CDatePicker(wxWindow* parent, int id, const wxPoint& position, const wxSize& size)
     : wxComboCtrl(parent, id, wxDateTime::Today().Format(kFormat), position, size) {
   SetPopupControl(new CalendarPopup);
+}
+
+wxDateTime CDatePicker::Date() const {
+  return ParseDate(GetValue());
+}
+
+void CDatePicker::SetDate(const wxDateTime& date) {
+  SetValue(date.Format(kFormat));
 }
