@@ -15,6 +15,7 @@
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
+#include "link/ModelTable.h"
 #include "support/ScriptedLink.h"
 
 namespace {
@@ -56,7 +57,7 @@ int64_t RunExchange(ScriptedLink& s, uint8_t selector) {
       BoxIdentity identity;
       if (Identify(s.link, identity)) {
         CheckReply(s.link, true);
-        Require(IsAcceptedModelCode(identity.ModelCode) && identity.FirmwareVersion != 0,
+        Require(IsKnownModelCode(identity.ModelCode) && identity.FirmwareVersion != 0,
                 "an identified box has a known model and a firmware version");
       }
       return kIdentifyTimeoutMs;

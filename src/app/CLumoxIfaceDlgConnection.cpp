@@ -2,11 +2,11 @@
 // watch while one is.
 #include "app/CLumoxIfaceDlg.h"
 
-#include "app/ModelTables.h"
 #include "config/page/CSetting.h"
 #include "config/page/PageExchange.h"
 #include "lang/AddedTexts.h"
 #include "lang/Placeholder.h"
+#include "link/ModelTable.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"

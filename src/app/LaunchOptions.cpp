@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "link/Identify.h"
+#include "link/ModelTable.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ bool ParseModelCode(std::string_view text, uint8_t& code) {
   unsigned value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value > 255 ||
-      !IsAcceptedModelCode(static_cast<uint8_t>(value))) {
+      !IsKnownModelCode(static_cast<uint8_t>(value))) {
     return false;
   }
   code = static_cast<uint8_t>(value);

@@ -3,22 +3,19 @@
 #include <cstdio>
 
 #include "lang/AddedTexts.h"
+#include "link/ModelTable.h"
 #include "link/ProgramVersion.h"
 
 namespace {
 
 constexpr const char* kMakersMark = "by the Velmora team";
 
-bool CountsFirmwareInTenths(uint8_t modelCode) {
-  return modelCode == 121 || modelCode == 132;
-}
-
 }  // namespace
 
 std::string BoxVersionText(const BoxIdentity& box) {
   int first = box.FirmwareVersion;
   int second = box.HardwareVersion;
-  if (CountsFirmwareInTenths(box.ModelCode)) {
+  if (ShowsReleaseInTenths(box.ModelCode)) {
     first = box.FirmwareVersion / 10;
     second = box.FirmwareVersion % 10;
   }

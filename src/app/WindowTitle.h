@@ -4,8 +4,8 @@
 
 #include "link/Identify.h"
 
-// " (a.b)": the connected box's versions. Models 121 and 132 count their firmware in tenths
-// and give no hardware version; every other model gives firmware and hardware version.
+// " (a.b)": the connected box's versions. The models that show their release in tenths (121
+// and 132) give no hardware version; every other model gives firmware and hardware version.
 std::string BoxVersionText(const BoxIdentity& box);
 
 // "Velmora 5.1" with the maker's mark, followed by the box's versions when one is connected

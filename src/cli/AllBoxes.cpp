@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/ModelTables.h"
 #include "cli/BoxBoard.h"
 #include "cli/CliOutput.h"
+#include "link/ModelTable.h"
 #include "platform/PortList.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "cli/PlanReport.h"
 #include "config/page/ConfigFileCheck.h"
 #include "config/record/ConfigRecord.h"
-#include "config/record/ModelRules.h"
 #include "lang/AddedTexts.h"
+#include "link/ModelTable.h"
 #include "plan/PlanTexts.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <utility>
 
-#include "app/ModelTables.h"
 #include "cli/CliOutput.h"
 #include "cli/PortWait.h"
+#include "link/ModelTable.h"
 #include "platform/PortList.h"
 #include "platform/Utf8Path.h"
 

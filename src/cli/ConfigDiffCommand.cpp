@@ -10,8 +10,8 @@
 #include "config/record/ConfigDiff.h"
 #include "config/record/ConfigExchange.h"
 #include "config/record/ConfigRecord.h"
-#include "config/record/ModelRules.h"
 #include "lang/AddedTexts.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
 

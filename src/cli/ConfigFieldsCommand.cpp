@@ -7,7 +7,7 @@
 #include "cli/CliOutput.h"
 #include "config/page/FieldCatalogue.h"
 #include "config/page/FieldWords.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ModelTables.h"
 #include "cli/CliOutput.h"
+#include "link/ModelTable.h"
 
 int RunIdentifyCommand(CliContext& context, bool json) {
   if (!context.Connect()) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/ModelTables.h"
 #include "app/StartupValues.h"
 #include "cli/CliOutput.h"
 #include "cli/TerminalStrip.h"
 #include "lang/AddedTexts.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "service/FirmwareImageFile.h"
 #include "service/FirmwareUpgrade.h"

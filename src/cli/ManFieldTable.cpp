@@ -4,6 +4,7 @@
 
 #include "config/page/FieldCatalogue.h"
 #include "config/page/FieldWords.h"
+#include "link/ModelTable.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ std::string ManFieldTable() {
     if (!field.caption.empty()) {
       line += "; page: \"" + field.caption + "\"";
     }
-    line += entry.models == everyModel ? "; all models" : "; models " + ModelCodesText(entry.models);
+    line +=
+        entry.models == everyModel ? "; all models" : "; models " + ModelCodesText(entry.models);
     table += ".TP\n.B " + Roff(field.name) + "\n" + Roff(line) + "\n";
   }
   return table;

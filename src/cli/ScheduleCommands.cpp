@@ -6,7 +6,7 @@
 
 #include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "service/ScheduleEditor.h"
 #include "service/ScheduleWords.h"
 

@@ -10,6 +10,7 @@
 #include "cli/TypedClock.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "service/ClockSetting.h"
 #include "service/FileListing.h"
@@ -72,7 +73,7 @@ int RunStatusCommand(CliContext& context, bool json) {
   if (!QueryBoxStatus(context, status)) {
     return kExitFailed;
   }
-  const int programs = model == 142 ? 2 : 1;
+  const int programs = ProgramCountOf(model);
   if (json) {
     nlohmann::json out = {{"Programs", nlohmann::json::array()},
                           {"AutoMode", status.AutoMode},

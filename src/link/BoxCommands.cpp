@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "link/CommandCodes.h"
-#include "link/Notices.h"
 #include "platform/Utf16.h"
 
 size_t ToNarrowText(const std::string& text, uint8_t* buffer, size_t capacity) {
@@ -110,25 +109,6 @@ bool SendLogoPrelude(CXmit& link) {
 
 bool RestartBox(CXmit& link) {
   return link.SendCommand(kCmdRestart, nullptr, 0, kRestartTimeoutMs);
-}
-
-uint16_t AreaNumber(AreaPurpose purpose, uint8_t modelCode, Notices& notices) {
-  const int row = static_cast<int>(purpose);
-  if (modelCode == 128) {
-    return static_cast<uint16_t>(989 + row);
-  }
-  if (modelCode == 131) {
-    return static_cast<uint16_t>(926 + row);
-  }
-  if (modelCode >= 132 && modelCode <= 143) {
-    return static_cast<uint16_t>(750 + row);
-  }
-  notices.MessageBox("UNDEFINED VALUE", "ERROR");
-  return 928;
-}
-
-uint16_t HardwareImageArea(uint8_t modelCode) {
-  return modelCode == 142 ? 620 : 0;
 }
 
 std::array<uint8_t, 8> ClockPayload(const BoxClock& clock) {

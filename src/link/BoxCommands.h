@@ -7,8 +7,6 @@
 
 #include "link/CXmit.h"
 
-class Notices;
-
 // Text commands carry at most this many bytes of payload.
 constexpr size_t kTextPayloadCapacity = 256;
 
@@ -36,16 +34,6 @@ bool RunShellCommand(CXmit& link, const std::string& commandLine);
 bool SendLogoPrelude(CXmit& link);
 // Asks the box to restart; it is silent for a while afterwards.
 bool RestartBox(CXmit& link);
-
-// What a memory area holds.
-enum class AreaPurpose { Logo, HardwareVersion, Firmware };
-
-// The area number for a purpose on a model. Codes outside the table show "UNDEFINED VALUE"
-// and give area 928.
-uint16_t AreaNumber(AreaPurpose purpose, uint8_t modelCode, Notices& notices);
-
-// The hardware image area: 620 on model 142, 0 on every other model.
-uint16_t HardwareImageArea(uint8_t modelCode);
 
 struct BoxClock {
   int year;   // e.g. 2024

@@ -1,8 +1,6 @@
 #include "link/Identify.h"
 
-bool IsAcceptedModelCode(uint8_t code) {
-  return code == 121 || code == 128 || (code >= 131 && code <= 143);
-}
+#include "link/ModelTable.h"
 
 bool Identify(CXmit& link, BoxIdentity& identity) {
   if (!link.SendCommand(kCmdIdentify, nullptr, 0, kIdentifyTimeoutMs)) {
@@ -10,7 +8,7 @@ bool Identify(CXmit& link, BoxIdentity& identity) {
   }
   // An accepted reply carries at least the model code and firmware version; a shorter one
   // cannot identify a box.
-  if (link.m_nReplyLen < 2 || !IsAcceptedModelCode(link.m_abReply[0])) {
+  if (link.m_nReplyLen < 2 || !IsKnownModelCode(link.m_abReply[0])) {
     return false;
   }
   identity.ModelCode = link.m_abReply[0];

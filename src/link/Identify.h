@@ -16,9 +16,6 @@ struct BoxIdentity {
   uint8_t HardwareVersion = 0;  // 0 when the reply had fewer than 4 bytes
 };
 
-// 121, 128 and 131 to 143.
-bool IsAcceptedModelCode(uint8_t code);
-
 // Command 0x10. True when the box answered with an accepted model code and a firmware
 // version other than 0. The values are stored whenever the model code is accepted, even
 // when the firmware version 0 then fails the identification.

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "plan/ChannelCapacity.h"
 #include "plan/ChannelNumbers.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

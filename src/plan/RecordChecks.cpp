@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "plan/ChannelCapacity.h"
 #include "plan/ProgramLoad.h"
 

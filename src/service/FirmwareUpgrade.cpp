@@ -5,6 +5,7 @@
 #include "lang/Labels.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "service/FirmwareImage.h"
 #include "service/FirmwareReload.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kBulkModel = 121;       // bulk blocks of its own command, bare image
-constexpr uint8_t kBareImageModel = 128;  // area blocks, bare image
-constexpr uint8_t kDottedReleaseModel = 132;
 constexpr size_t kBulkBlockBytes = 2048;
 constexpr int kLabelUpgradeTo = 3;
 constexpr int kLabelWriteError = 4;
@@ -35,14 +33,18 @@ void PutLe32(std::vector<uint8_t>& bytes, uint32_t value) {
 }
 
 bool UsesContainer(uint8_t model) {
-  return model != kBulkModel && model != kBareImageModel;
+  return FirmwareTransferOf(model) == FirmwareTransfer::kAreaContainer;
+}
+
+bool UsesBlockCommand(uint8_t model) {
+  return FirmwareTransferOf(model) == FirmwareTransfer::kBlockCommand;
 }
 
 std::string ReleaseText(const TransferContext& context, int32_t release) {
   const std::string label = GetLabel(context.languageIndex, kLabelUpgradeTo);
   const uint8_t model = context.box.ModelCode;
   char text[160];
-  if (model == kBulkModel || model == kDottedReleaseModel) {
+  if (ShowsReleaseInTenths(model)) {
     std::snprintf(text, sizeof text, "%s %d.%d", label.c_str(), release / 10, release % 10);
   } else {
     std::snprintf(text, sizeof text, "%s %d", label.c_str(), release);
@@ -51,7 +53,7 @@ std::string ReleaseText(const TransferContext& context, int32_t release) {
 }
 
 bool BeginTransfer(TransferContext& context) {
-  if (context.box.ModelCode == kBulkModel) {
+  if (UsesBlockCommand(context.box.ModelCode)) {
     const uint8_t begin = kFirmwareBegin;
     return context.link.SendCommand(kCmdBlockFirmware, &begin, 1, kFirmwareBeginTimeoutMs);
   }
@@ -60,7 +62,7 @@ bool BeginTransfer(TransferContext& context) {
 }
 
 bool EndTransfer(TransferContext& context) {
-  if (context.box.ModelCode == kBulkModel) {
+  if (UsesBlockCommand(context.box.ModelCode)) {
     context.link.m_bTransferLamp = true;
     const uint8_t finish = kFirmwareFinish;
     return context.link.SendCommand(kCmdBlockFirmware, &finish, 1, kFirmwareFinishTimeoutMs);
@@ -91,11 +93,11 @@ FirmwareSent SendFirmware(TransferContext& context, const FirmwareImage& image) 
   const uint8_t* bytes = image.image.data();
   const size_t size = image.image.size();
   const PiecesSent sent = SendInPieces(
-      bytes, size, model == kBulkModel ? kBulkBlockBytes : static_cast<size_t>(kAreaDataMax),
+      bytes, size, UsesBlockCommand(model) ? kBulkBlockBytes : static_cast<size_t>(kAreaDataMax),
       context.host,
       [&](size_t offset, const uint8_t* piece, size_t n) {
         const auto count = static_cast<uint16_t>(n);
-        return model == kBulkModel
+        return UsesBlockCommand(model)
                    ? context.link.SendBulkBlock(static_cast<uint32_t>(offset), piece, count)
                    : WriteAreaData(context.link, piece, count);
       },

@@ -4,6 +4,7 @@
 
 #include "lang/Labels.h"
 #include "link/BoxCommands.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "service/FirmwareImage.h"
 #include "service/PieceTransfer.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kModelWithoutHardwareStep = 121;
-constexpr uint8_t kModelWithWholeImage = 142;  // sends its whole file and no version byte
 constexpr size_t kSkippedHeaderBytes = 16;
 constexpr uint8_t kAnyImageIsNewer = 255;
 constexpr int kLabelUpgradeTo = 3;
@@ -22,7 +21,7 @@ constexpr AddedText kPartName = AddedText::kPartHardware;
 std::string UpgradeText(const TransferContext& context, int32_t version) {
   const std::string label = GetLabel(context.languageIndex, kLabelUpgradeTo);
   char text[160];
-  if (context.box.ModelCode == kModelWithWholeImage) {
+  if (HardwareImageStepOf(context.box.ModelCode) == HardwareImageStep::kWholeImage) {
     std::snprintf(text, sizeof text, "HW : %s %d", label.c_str(), version);
   } else {
     std::snprintf(text, sizeof text, "HW : %s %d.%d", label.c_str(), version / 10, version % 10);
@@ -46,7 +45,8 @@ void WriteVersionByte(TransferContext& context, int32_t version) {
 
 int UpdateHardwareImage(TransferContext& context, UpgradeAttempt& attempt) {
   const BoxIdentity& box = context.box;
-  if (box.ModelCode == kModelWithoutHardwareStep) {
+  const HardwareImageStep step = HardwareImageStepOf(box.ModelCode);
+  if (step == HardwareImageStep::kNone) {
     return 0;
   }
   FirmwareImage image =
@@ -62,7 +62,7 @@ int UpdateHardwareImage(TransferContext& context, UpgradeAttempt& attempt) {
   if (SelectArea(context.link, HardwareImageArea(box.ModelCode))) {
     context.strip.ShowStatusMessage(UpgradeText(context, image.release), kUpgradeTextMs, false);
     result = 1;
-    const bool whole = box.ModelCode == kModelWithWholeImage;
+    const bool whole = step == HardwareImageStep::kWholeImage;
     const size_t skipped = whole ? 0 : kSkippedHeaderBytes;
     const size_t size = image.image.size();
     bool ok = true;

@@ -5,6 +5,7 @@
 #include "lang/AddedTexts.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "link/ModelTable.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
 #include "service/PieceTransfer.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kShellModel = 121;
 constexpr const char* kRemoteLogo = "/mnt/logo.dg1";
 constexpr const char* kCopyConfigCommand = "cp /PX-91/current16.cfg /PX-91/default16.cfg";
 constexpr const char* kMountCommand = "mount /dev/mmcblk0p1 /mnt";
@@ -140,8 +140,9 @@ LogoFile ReadLogoFile(const std::string& logosFolder, const std::string& logoNam
 }
 
 LogoProblem LogoSizeProblem(size_t size, uint8_t modelCode) {
-  return modelCode != kShellModel && size >= kAreaLogoLimit ? LogoProblem::kTooLarge
-                                                            : LogoProblem::kNone;
+  return LogoTransferOf(modelCode) == LogoTransfer::kArea && size >= kAreaLogoLimit
+             ? LogoProblem::kTooLarge
+             : LogoProblem::kNone;
 }
 
 LogoResult UploadLogo(const LogoStep& step) {
@@ -150,7 +151,7 @@ LogoResult UploadLogo(const LogoStep& step) {
   result.fileProblem = logo.problem != LogoProblem::kNone
                            ? logo.problem
                            : LogoSizeProblem(logo.bytes.size(), step.modelCode);
-  if (step.modelCode == kShellModel) {
+  if (LogoTransferOf(step.modelCode) == LogoTransfer::kShellAndFiles) {
     UploadThroughShell(step, logo, result);
   } else {
     UploadIntoArea(step, logo, result);

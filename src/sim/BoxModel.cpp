@@ -7,6 +7,7 @@
 #include "config/record/FactoryConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
+#include "link/ModelTable.h"
 #include "link/Notices.h"
 
 namespace {
@@ -18,13 +19,12 @@ class NoNotices : public Notices {
   void Beep(int, int) override {}
 };
 
-constexpr uint8_t kModelWithoutVersionByte = 142;
 constexpr size_t kImageHeaderBytes = 16;
 
-// Model 142 gets no version byte after its hardware image, so it reads the release from the
-// image's header (the 16 bytes the other models are not sent): the family name, "_" and the
-// two-digit release, as the image file is named, e.g. "FWKIT-C_04". None when the header
-// does not hold one; the box then keeps the version it had.
+// A model that takes its whole hardware image gets no version byte after it, so it reads the
+// release from the image's header (the 16 bytes the other models are not sent): the family name,
+// "_" and the two-digit release, as the image file is named, e.g. "FWKIT-C_04". None when the
+// header does not hold one; the box then keeps the version it had.
 std::optional<uint8_t> HardwareImageRelease(const std::vector<uint8_t>& image) {
   const auto headerEnd =
       image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), kImageHeaderBytes));
@@ -89,7 +89,7 @@ BoxModel::BoxModel(SimOptions options, Clock& clock)
   }
   m_status.fileNames = m_options.fileNames.value_or(
       std::vector<std::string>{"CONCERT.TS", "NEWS_1900.TS", "DEMO.TS"});
-  m_status.hasFileList = m_options.modelCode >= 131;
+  m_status.hasFileList = HasSchedulePart(m_options.modelCode);
 }
 
 std::vector<uint8_t> BoxModel::Receive(const uint8_t* data, size_t n) {
@@ -256,7 +256,8 @@ BoxModel::Reply BoxModel::BoxFile(const Bytes& payload) {
 BoxModel::Reply BoxModel::Area(const Bytes& payload) {
   const Reply accepted{kStatusAccepted, {}};
   const Reply refused{kStatusRefused, {}};
-  if (payload.empty() || m_options.modelCode == 121) {
+  if (payload.empty() ||
+      FirmwareTransferOf(m_options.modelCode) == FirmwareTransfer::kBlockCommand) {
     return refused;
   }
   switch (payload[0]) {
@@ -289,11 +290,13 @@ void BoxModel::OnAreaCommitted(uint16_t area) {
   const uint8_t model = m_options.modelCode;
   const auto& data = m_storage.areas[area];
   if (area == AreaNumber(AreaPurpose::Firmware, model, quiet)) {
-    // Model 128 takes the bare image; the others its container.
-    m_bFirmwareComplete = model == 128 ? !data.empty() : IsCompleteContainer(data);
+    m_bFirmwareComplete = FirmwareTransferOf(model) == FirmwareTransfer::kAreaBareImage
+                              ? !data.empty()
+                              : IsCompleteContainer(data);
   } else if (area == AreaNumber(AreaPurpose::HardwareVersion, model, quiet) && data.size() == 1) {
     m_newHardwareVersion = data[0];
-  } else if (model == kModelWithoutVersionByte && area == HardwareImageArea(model)) {
+  } else if (HardwareImageStepOf(model) == HardwareImageStep::kWholeImage &&
+             area == HardwareImageArea(model)) {
     if (const auto release = HardwareImageRelease(data)) {
       m_newHardwareVersion = *release;
     }
@@ -303,7 +306,8 @@ void BoxModel::OnAreaCommitted(uint16_t area) {
 BoxModel::Reply BoxModel::BlockFirmware(const Bytes& payload) {
   const Reply accepted{kStatusAccepted, {}};
   const Reply refused{kStatusRefused, {}};
-  if (payload.empty() || m_options.modelCode != 121) {
+  if (payload.empty() ||
+      FirmwareTransferOf(m_options.modelCode) != FirmwareTransfer::kBlockCommand) {
     return refused;
   }
   switch (payload[0]) {

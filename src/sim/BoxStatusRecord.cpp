@@ -1,7 +1,7 @@
 #include "sim/BoxStatusRecord.h"
 
 #include "config/record/DeviceText.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 std::vector<uint8_t> BuildStatusRecord(uint8_t modelCode, const SimStatus& status,
                                        const std::tm& clock) {

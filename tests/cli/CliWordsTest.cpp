@@ -12,7 +12,7 @@
 #include "config/page/FieldCatalogue.h"
 #include "config/record/ConfigRecord.h"
 #include "config/record/FactoryConfig.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
 

@@ -8,7 +8,7 @@
 
 #include "config/record/ConfigFields.h"
 #include "config/record/FactoryConfig.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

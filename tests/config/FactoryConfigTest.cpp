@@ -2,7 +2,7 @@
 
 #include "config/record/ConfigRecord.h"
 #include "config/record/FactoryConfig.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
 #include "config/record/FactoryConfig.h"
-#include "config/record/ModelRules.h"
 #include "config/record/RecordLayouts.h"
+#include "link/ModelTable.h"
 
 namespace {
 

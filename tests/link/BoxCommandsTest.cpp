@@ -1,4 +1,5 @@
 #include "link/BoxCommands.h"
+#include "link/ModelTable.h"
 
 #include <gtest/gtest.h>
 

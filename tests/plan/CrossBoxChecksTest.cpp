@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "config/record/FactoryConfig.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/record/ConfigRecord.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "service/ScheduleEditor.h"
 
 namespace {

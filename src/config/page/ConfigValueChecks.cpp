@@ -5,9 +5,9 @@
 
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
-#include "config/record/ModelRules.h"
 #include "lang/AddedTexts.h"
 #include "lang/Placeholder.h"
+#include "link/ModelTable.h"
 #include "platform/Utf16.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "config/page/PageExchange.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "service/ScheduleEditor.h"
 
 namespace {
@@ -52,7 +52,6 @@ const ScheduleKind kScheduleKinds[] = {
     {"Weekdays", FieldKind::kWeekdays},       {"Action", FieldKind::kList}};
 
 constexpr std::string_view kCheckBoxTexts[] = {"off", "on"};
-constexpr uint8_t kLastScheduleModel = 143;
 
 template <typename Table>
 int ControlNamed(const Table& table, std::string_view name) {
@@ -267,16 +266,6 @@ std::tuple<size_t, size_t, size_t> DeclaredPlace(const std::string& name) {
 }
 
 }  // namespace
-
-std::vector<uint8_t> KnownModelCodes() {
-  std::vector<uint8_t> codes;
-  for (int code = 0; code <= kLastScheduleModel; ++code) {
-    if (IsKnownModelCode(static_cast<uint8_t>(code))) {
-      codes.push_back(static_cast<uint8_t>(code));
-    }
-  }
-  return codes;
-}
 
 std::vector<CatalogueField> FieldCatalogueOf(uint8_t modelCode) {
   std::vector<CatalogueField> catalogue;

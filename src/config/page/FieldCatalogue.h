@@ -41,9 +41,6 @@ struct CatalogueField {
   std::string caption;
 };
 
-// The fifteen model codes a box may announce.
-std::vector<uint8_t> KnownModelCodes();
-
 // The fields the model's record carries, in declared order; one entry stands for a field of
 // every schedule entry.
 std::vector<CatalogueField> FieldCatalogueOf(uint8_t modelCode);

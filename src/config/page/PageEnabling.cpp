@@ -1,11 +1,10 @@
 #include "config/page/PageEnabling.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "config/page/PageControlIds.h"
 #include "config/page/PageControls.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 
@@ -26,12 +25,6 @@ void ShowAll(PageControls& controls, const IdRange& ids, bool shown) {
     controls.Show(id, shown);
   }
 }
-
-bool IsOneOf(uint8_t modelCode, Ids codes) {
-  return std::find(codes.begin(), codes.end(), modelCode) != codes.end();
-}
-
-constexpr Ids kInfraRedModels = {131, 134, 138, 143};
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void ShowModeControls(PageControls& controls, int32_t mode, int32_t hardwareType
 
 bool ShowModelControls(PageControls& controls, const ModelContext& context, Notices& notices) {
   const uint8_t model = context.modelCode;
-  const bool multiMode = model == kMultiModeModel;
+  const bool multiMode = UsesMultiModeLayout(model);
   const bool eitherMode = context.modes.manufacturer || context.modes.advanced;
   // 1: what only the multi-mode model carries.
   EnableAll(controls,
@@ -91,9 +84,9 @@ bool ShowModelControls(PageControls& controls, const ModelContext& context, Noti
   controls.Enable(kDeleteEntryButton, false);
   // 10: EDID programming.
   NoticeIfUnknownModel(model, notices);
-  controls.Enable(kEdidButton, !IsKnownModelCode(model) || (model >= 132 && model <= 143));
+  controls.Enable(kEdidButton, HasEdidButton(model));
   // 11: the infra-red carrier.
-  EnableAll(controls, {1139, 1140}, IsOneOf(model, kInfraRedModels));
+  EnableAll(controls, {1139, 1140}, HasInfraRedCarrier(model));
   return polling;
 }
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 namespace {
 

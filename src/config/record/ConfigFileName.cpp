@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "link/ModelTable.h"
+
 std::string ConfigFileExtension(uint8_t modelCode) {
-  return modelCode == 121 ? ".vqc" : ".itc";
+  return UsesMultiModeLayout(modelCode) ? ".vqc" : ".itc";
 }
 
 std::string CompleteConfigFileName(const std::string& path, uint8_t modelCode) {

@@ -1,10 +1,10 @@
 #include "config/record/ConfigRecord.h"
 
-#include "config/record/ModelRules.h"
 #include "config/record/ParseSteps.h"
 #include "config/record/RecordLayouts.h"
 #include "config/record/RecordReader.h"
 #include "config/record/RecordWriter.h"
+#include "link/ModelTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "config/record/ModelRules.h"
 #include "config/record/ParseSteps.h"
+#include "link/ModelTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "config/record/DeviceConfig.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 
 // The two byte layouts of the configuration record, each written once for both directions:
 // Io is a RecordReader with Config = DeviceConfig, or a RecordWriter with

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "config/record/ModelRules.h"
 #include "config/record/RecordReader.h"
+#include "link/ModelTable.h"
 
 namespace {
 

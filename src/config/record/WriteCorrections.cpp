@@ -1,7 +1,7 @@
 #include "config/record/WriteCorrections.h"
 
 #include "config/record/ConfigRecord.h"
-#include "config/record/ModelRules.h"
+#include "link/ModelTable.h"
 #include "platform/Utf16.h"
 
 namespace {

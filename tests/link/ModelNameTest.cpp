@@ -1,4 +1,4 @@
-#include "app/ModelTables.h"
+#include "link/ModelTable.h"
 
 #include <gtest/gtest.h>
 
