@@ -15,7 +15,6 @@ constexpr uint8_t kModelWithoutHardwareStep = 121;
 constexpr uint8_t kModelWithWholeImage = 142;  // sends its whole file and no version byte
 constexpr size_t kSkippedHeaderBytes = 16;
 constexpr uint8_t kAnyImageIsNewer = 255;
-constexpr int kLabelUpgradeTo = 3;
 constexpr int32_t kUpgradeTextMs = 10000;
 constexpr AddedText kPartName = AddedText::kPartHardware;
 
