@@ -5,6 +5,7 @@
 #include "config/page/CSetting.h"
 #include "config/page/PageExchange.h"
 #include "lang/AddedTexts.h"
+#include "lang/Labels.h"
 #include "lang/Placeholder.h"
 #include "link/ModelTable.h"
 #include "service/CInfo.h"
@@ -18,9 +19,6 @@ constexpr int kFirstLinkWatchMs = 1000;
 constexpr int kLinkWatchPeriodMs = 100;
 constexpr int kReconnectDelayMs = 100;
 
-constexpr int kLabelWaiting = 0;
-constexpr int kLabelConnected = 1;
-constexpr int kLabelRestartWait = 35;
 constexpr int kWaitingMs = 2000;
 constexpr int kRestartWaitMs = 200;
 constexpr int kConnectedMs = 1000000;
@@ -184,7 +182,7 @@ void CLumoxIfaceDlg::StartPage(bool firstRead) {
 void CLumoxIfaceDlg::ShowAttemptStatus() {
   if (m_nRestartWait > 0) {
     m_strip->ShowWarningSign(true);
-    m_strip->ShowStatusMessage(Label(kLabelRestartWait), kRestartWaitMs, false);
+    m_strip->ShowStatusMessage(Label(kLabelDoNotPowerOff), kRestartWaitMs, false);
     return;
   }
   m_strip->ShowWarningSign(false);

@@ -10,6 +10,15 @@ constexpr int kLanguageCount = 6;
 constexpr int kLabelCount = 36;
 constexpr int kDayCount = 7;
 
+// The labels the program shows by id outside the settings page's layout, which names its own.
+constexpr int kLabelWaiting = 0;
+constexpr int kLabelConnected = 1;
+constexpr int kLabelConfigurationError = 2;
+constexpr int kLabelUpgradeTo = 3;
+constexpr int kLabelWriteError = 4;
+constexpr int kLabelRebooting = 7;
+constexpr int kLabelDoNotPowerOff = 35;  // also while the box restarts after a write
+
 // Label id i in language l is element i * kLanguageCount + l.
 extern const char* const LabelTable[kLabelCount * kLanguageCount];
 // Weekday d (0 Monday to 6 Sunday) in language l is element d * kLanguageCount + l.

@@ -16,10 +16,6 @@
 namespace {
 
 constexpr size_t kBulkBlockBytes = 2048;
-constexpr int kLabelUpgradeTo = 3;
-constexpr int kLabelWriteError = 4;
-constexpr int kLabelRebooting = 7;
-constexpr int kLabelDoNotPowerOff = 35;
 constexpr int32_t kUpgradeTextMs = 10000;
 constexpr int32_t kRebootingMs = 1000;
 constexpr int32_t kWriteErrorMs = 1500;

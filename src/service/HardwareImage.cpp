@@ -14,7 +14,6 @@ namespace {
 
 constexpr size_t kSkippedHeaderBytes = 16;
 constexpr uint8_t kAnyImageIsNewer = 255;
-constexpr int kLabelUpgradeTo = 3;
 constexpr int32_t kUpgradeTextMs = 10000;
 constexpr AddedText kPartName = AddedText::kPartHardware;
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "config/page/ConfigValueChecks.h"
+#include "config/page/FieldDescriptors.h"
 #include "config/page/PageControlIds.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
@@ -127,7 +128,7 @@ TEST(FieldCatalogueTest, EveryFieldOfEveryLayoutHasExactlyOneEntry) {
 TEST(FieldCatalogueTest, EveryListHoldsThePagesItemsInTheirOrder) {
   for (const uint8_t model : KnownModelCodes()) {
     const std::vector<CatalogueField> catalogue = FieldCatalogueOf(model);
-    for (const ExchangeListField& list : ExchangeLists()) {
+    for (const FieldDescriptor& list : FieldDescriptorsOf(PageControlRole::kList)) {
       const CatalogueField* field = FindCatalogueField(catalogue, list.name);
       if (!IsConfigFieldCarried(list.name, model)) {
         EXPECT_EQ(field, nullptr) << list.name;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/page/CSetting.h"
+#include "config/page/PageControlIds.h"
 #include "config/record/ConfigRecord.h"
 #include "config/record/FactoryConfig.h"
 #include "config/record/WriteCorrections.h"
@@ -61,7 +62,7 @@ using Codes = std::vector<std::string>;
 
 TEST_F(SettingsPageTest, PageIsTemplateSizeWithHiddenShortLayoutFrame) {
   EXPECT_EQ(m_page->GetClientSize(), m_page->ConvertDialogToPixels(wxSize(520, 452)));
-  const wxWindow* frame = m_page->FindWindow(CSetting::kIdShortLayoutFrame);
+  const wxWindow* frame = m_page->FindWindow(kShortLayoutFrame);
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(frame->IsShown());
   EXPECT_EQ(frame->GetPosition(), wxPoint(0, 0));

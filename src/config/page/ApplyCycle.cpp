@@ -23,7 +23,6 @@ namespace {
 constexpr int kTickMs = 200;
 constexpr int kFailedReadBeepHz = 800;
 constexpr int kFailedReadBeepMs = 500;
-constexpr int kLabelConfigurationError = 2;
 constexpr int kConfigurationErrorMs = 2000;
 
 }  // namespace

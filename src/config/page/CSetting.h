@@ -17,9 +17,6 @@
 // the main window; the buttons stay in view.
 class CSetting : public wxPanel, public PageWindow, public SettingsSession {
  public:
-  // Hidden; its height is the page height shown without the manufacturer and advanced modes.
-  static constexpr int kIdShortLayoutFrame = 1072;
-
   // The file dialog of LOAD and SAVE: returns the chosen path, empty when cancelled.
   struct FileChoice {
     bool save;

@@ -32,8 +32,12 @@ struct PictureCaption {
 };
 // The transport and schedule buttons show their picture as a glyph.
 constexpr PictureCaption kPictureButtons[] = {
-    {1108, "\u25B6"},  {1109, "\u25CF"},  {1110, "\u25A0"},
-    {1120, "+\u25B6"}, {1123, "+\u25CF"}, {1121, "\u2212"},
+    {kPlayButton, "\u25B6"},
+    {kRecordButton, "\u25CF"},
+    {kStopButton, "\u25A0"},
+    {kAddPlayEntryButton, "+\u25B6"},
+    {kAddRecordEntryButton, "+\u25CF"},
+    {kDeleteEntryButton, "\u2212"},
 };
 
 struct Column {
@@ -99,7 +103,7 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
     case ControlKind::kComboEdit:
       return new wxComboBox(page, id, "", at, size, Items(control), wxCB_SORT | wxCB_DROPDOWN);
     case ControlKind::kRadio:
-      return new wxRadioButton(page, id, caption, at, size, id == 1076 ? wxRB_GROUP : 0);
+      return new wxRadioButton(page, id, caption, at, size, id == kRadioDvbT ? wxRB_GROUP : 0);
     case ControlKind::kCheck:
       return new wxCheckBox(page, id, caption, at, size);
     case ControlKind::kTrackBar: {
@@ -159,7 +163,7 @@ void CSetting::CreateControls(int languageIndex) {
     const wxString caption = wxString::FromUTF8(CaptionOf(control, languageIndex));
     wxWindow* parent = control.box.y >= kServiceRowTopDu ? static_cast<wxWindow*>(this) : m_body;
     wxWindow* made = MakeControl(parent, control, caption, place);
-    if (control.kind == ControlKind::kFrame || control.id == 1079) {
+    if (control.kind == ControlKind::kFrame || control.id == kStrictCbrBox) {
       made->Hide();
     }
     if (control.kind == ControlKind::kStatusText) {
@@ -172,7 +176,7 @@ void CSetting::CreateControls(int languageIndex) {
   for (const IndicatorColour& indicator : litColours) {
     static_cast<CIndicator*>(FindWindow(indicator.id))->SetLitColour(indicator.colour);
   }
-  FindWindow(1110)->SetForegroundColour(wxColour(64, 64, 64));
+  FindWindow(kStopButton)->SetForegroundColour(wxColour(64, 64, 64));
 }
 
 std::string CSetting::Text(int id) const {

@@ -1,8 +1,8 @@
 #include "config/page/ConfigValueChecks.h"
 
-#include <iterator>
 #include <vector>
 
+#include "config/page/FieldDescriptors.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
 #include "lang/AddedTexts.h"
@@ -12,136 +12,75 @@
 
 namespace {
 
-using IntField = int32_t& (*)(DeviceConfig&);
-using TextField = std::string& (*)(DeviceConfig&);
-
-const ExchangeListField kLists[] = {
-    {1017, "IpProtocol", [](DeviceConfig& c) -> int32_t& { return c.IpProtocol; }},
-    {1068, "DefaultCountry", [](DeviceConfig& c) -> int32_t& { return c.DefaultCountry; }},
-    {1010, "TransmissionMode", [](DeviceConfig& c) -> int32_t& { return c.TransmissionMode; }},
-    {1011, "Constellation", [](DeviceConfig& c) -> int32_t& { return c.Constellation; }},
-    {1016, "CableQam", [](DeviceConfig& c) -> int32_t& { return c.CableQam; }},
-    {1012, "Bandwidth", [](DeviceConfig& c) -> int32_t& { return c.Bandwidth; }},
-    {1013, "CodeRate", [](DeviceConfig& c) -> int32_t& { return c.CodeRate; }},
-    {1014, "GuardInterval", [](DeviceConfig& c) -> int32_t& { return c.GuardInterval; }},
-    {1025, "Programs[0].AudioBitRate",
-     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioBitRate; }},
-    {1154, "Programs[1].AudioBitRate",
-     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioBitRate; }},
-    {1028, "VideoSource", [](DeviceConfig& c) -> int32_t& { return c.VideoSource; }},
-    {1029, "AudioSource", [](DeviceConfig& c) -> int32_t& { return c.AudioSource; }},
-    {1104, "Programs[0].AudioCodec",
-     [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioCodec; }},
-    {1169, "Programs[1].AudioCodec",
-     [](DeviceConfig& c) -> int32_t& { return c.Programs[1].AudioCodec; }},
-    {1107, "VideoCodec", [](DeviceConfig& c) -> int32_t& { return c.VideoCodec; }},
-    {1031, "LcnType", [](DeviceConfig& c) -> int32_t& { return c.LcnType; }},
-    {1032, "HdmiPcmVolume", [](DeviceConfig& c) -> int32_t& { return c.HdmiPcmVolume; }},
-    {1097, "HardwareType", [](DeviceConfig& c) -> int32_t& { return c.HardwareType; }},
-    {1100, "H264Profile", [](DeviceConfig& c) -> int32_t& { return c.H264Profile; }},
-    {1140, "IrFrequency", [](DeviceConfig& c) -> int32_t& { return c.IrFrequency; }},
-};
-
-// A number within low..high, or (number null) a text of at most `high` characters.
+// A number within low..high, or (length) a text of at most `high` characters.
 struct Rule {
   std::string_view name;
-  IntField number;
-  TextField text;
   int32_t low;
   int32_t high;
+  bool length;
 
   bool Allows(DeviceConfig& config) const {
-    if (!number) {
-      return Utf8ToUtf16(text(config)).size() <= static_cast<size_t>(high);
+    if (length) {
+      return Utf8ToUtf16(*ConfigFieldText(config, name)).size() <= static_cast<size_t>(high);
     }
-    const int32_t value = number(config);
+    const int32_t value = *ConfigFieldNumber(config, name);
     return value >= low && value <= high;
   }
   std::string Warning(int languageIndex) const {
-    return number ? RangeWarning(low, high, languageIndex) : LengthWarning(high, languageIndex);
+    return length ? LengthWarning(high, languageIndex) : RangeWarning(low, high, languageIndex);
   }
 };
 
-Rule Range(std::string_view name, IntField field, int32_t low, int32_t high) {
-  return {name, field, nullptr, low, high};
-}
-Rule Length(std::string_view name, TextField field, int32_t limit) {
-  return {name, nullptr, field, 0, limit};
-}
-
-const Rule kExchangeChecks[] = {
-    Range(
-        "FrequencyKHz", [](DeviceConfig& c) -> int32_t& { return c.FrequencyKHz; }, 47000, 862000),
-    Range(
-        "TsId", [](DeviceConfig& c) -> int32_t& { return c.TsId; }, 0, 65535),
-    Range(
-        "Version", [](DeviceConfig& c) -> int32_t& { return c.Version; }, 0, 31),
-    Range(
-        "OriginalNetworkId", [](DeviceConfig& c) -> int32_t& { return c.OriginalNetworkId; }, 0,
-        65535),
-    Range(
-        "NetworkId", [](DeviceConfig& c) -> int32_t& { return c.NetworkId; }, 0, 65535),
-    Range(
-        "Programs[0].ServiceId",
-        [](DeviceConfig& c) -> int32_t& { return c.Programs[0].ServiceId; }, 0, 65535),
-    Range(
-        "Programs[0].Lcn", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].Lcn; }, 0, 65535),
-    Range(
-        "Programs[0].PmtPid", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].PmtPid; }, 32,
-        8190),
-    Range(
-        "Programs[0].VideoPid", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoPid; },
-        0, 8190),
-    Range(
-        "Programs[0].VideoKbps",
-        [](DeviceConfig& c) -> int32_t& { return c.Programs[0].VideoKbps; }, 500, 15000),
-    Range(
-        "Programs[0].AudioPid", [](DeviceConfig& c) -> int32_t& { return c.Programs[0].AudioPid; },
-        32, 8190),
-    Length(
-        "NetworkName", [](DeviceConfig& c) -> std::string& { return c.NetworkName; }, 32),
-    Length(
-        "Programs[0].Name", [](DeviceConfig& c) -> std::string& { return c.Programs[0].Name; }, 32),
-    Length(
-        "Reference", [](DeviceConfig& c) -> std::string& { return c.Reference; }, 13),
-    Length(
-        "Programs[0].EitName",
-        [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitName; }, 40),
-    Length(
-        "Programs[0].EitText",
-        [](DeviceConfig& c) -> std::string& { return c.Programs[0].EitText; }, 100),
-};
-
-// A check box shows any value but 0 as ticked and is taken back as 1; the radios show 0, 1
-// and 2 only.
-const Rule kChoices[] = {
-    Range(
-        "Mode", [](DeviceConfig& c) -> int32_t& { return c.Mode; }, kOutputIp, kOutputDvbC),
-    Range(
-        "StrictCbr", [](DeviceConfig& c) -> int32_t& { return c.StrictCbr; }, 0, 1),
-    Range(
-        "AllowVbr", [](DeviceConfig& c) -> int32_t& { return c.AllowVbr; }, 0, 1),
-    Range(
-        "Dhcp", [](DeviceConfig& c) -> int32_t& { return c.Dhcp; }, 0, 1),
-    Range(
-        "PlayRecUsb", [](DeviceConfig& c) -> int32_t& { return c.PlayRecUsb; }, 0, 1),
-};
-
-int32_t HighestIndexOf(int listId) {
-  return static_cast<int32_t>(FindPageControl(listId)->items.size()) - 1;
+Rule RuleOf(const FieldDescriptor& row, uint8_t modelCode) {
+  switch (row.rule) {
+    case PageRule::kListItems:
+      return {row.name, 0, static_cast<int32_t>(FindPageControl(row.id)->items.size()) - 1, false};
+    case PageRule::kLevel:
+      return {row.name, 0, LevelAttenuationMaxDb(modelCode), false};
+    case PageRule::kLength:
+      return {row.name, 0, row.high, true};
+    case PageRule::kRange:
+    case PageRule::kNone:
+      break;
+  }
+  return {row.name, row.low, row.high, false};
 }
 
-// Every rule of the page, for any model, in the order they are judged.
+bool IsChoice(const FieldDescriptor& row) {
+  return row.role == PageControlRole::kModeRadios || row.role == PageControlRole::kCheckBox;
+}
+
+// The rows whose rules pass, in the table's order, appended to rules.
+template <typename Passes>
+void AddRules(std::vector<Rule>& rules, uint8_t modelCode, Passes&& passes) {
+  for (const FieldDescriptor& row : FieldDescriptors()) {
+    if (row.rule != PageRule::kNone && passes(row)) {
+      rules.push_back(RuleOf(row, modelCode));
+    }
+  }
+}
+
+// The exchange's range checks of its edits, then its length checks.
+std::vector<Rule> ExchangeChecks() {
+  std::vector<Rule> rules;
+  for (const PageRule kind : {PageRule::kRange, PageRule::kLength}) {
+    AddRules(rules, 0, [&](const FieldDescriptor& row) {
+      return row.role == PageControlRole::kEdit && row.rule == kind;
+    });
+  }
+  return rules;
+}
+
+// Every rule of the page, for any model, in the order they are judged: the lists and the
+// track bar, the exchange's checks, the radios and check boxes.
 std::vector<Rule> AllPageRules(uint8_t modelCode) {
   std::vector<Rule> rules;
-  for (const ExchangeListField& list : kLists) {
-    rules.push_back(Range(list.name, list.field, 0, HighestIndexOf(list.id)));
-  }
-  rules.push_back(Range(
-      "LevelAttenuationDb", [](DeviceConfig& c) -> int32_t& { return c.LevelAttenuationDb; }, 0,
-      LevelAttenuationMaxDb(modelCode)));
-  rules.insert(rules.end(), std::begin(kExchangeChecks), std::end(kExchangeChecks));
-  rules.insert(rules.end(), std::begin(kChoices), std::end(kChoices));
+  AddRules(rules, modelCode, [](const FieldDescriptor& row) {
+    return row.rule == PageRule::kListItems || row.rule == PageRule::kLevel;
+  });
+  const std::vector<Rule> checks = ExchangeChecks();
+  rules.insert(rules.end(), checks.begin(), checks.end());
+  AddRules(rules, modelCode, IsChoice);
   return rules;
 }
 
@@ -181,13 +120,9 @@ std::string LengthWarning(int limit, int languageIndex) {
                             std::to_string(limit));
 }
 
-std::span<const ExchangeListField> ExchangeLists() {
-  return kLists;
-}
-
 std::optional<ValueOutsidePage> FirstExchangeCheckFailure(const DeviceConfig& config,
                                                           int languageIndex) {
-  return FirstFailure(kExchangeChecks, config, languageIndex);
+  return FirstFailure(ExchangeChecks(), config, languageIndex);
 }
 
 std::optional<ValueOutsidePage> FirstValueOutsidePage(const DeviceConfig& config,
@@ -212,7 +147,7 @@ std::vector<std::string_view> PageRuleNames() {
 std::optional<PageRuleBounds> PageRuleBoundsOf(std::string_view name, uint8_t modelCode) {
   for (const Rule& rule : PageRulesOf(modelCode)) {
     if (rule.name == name) {
-      return PageRuleBounds{rule.low, rule.high, rule.number == nullptr};
+      return PageRuleBounds{rule.low, rule.high, rule.length};
     }
   }
   return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +25,6 @@ struct ValueOutsidePage {
 std::string RangeWarning(int low, int high, int languageIndex = kCommandLineLanguage);
 // "Enter no more than %1 characters." with the limit, in languageIndex.
 std::string LengthWarning(int limit, int languageIndex = kCommandLineLanguage);
-
-// The page's lists in the exchange's order, each with the field its index goes to.
-struct ExchangeListField {
-  int id;
-  std::string_view name;
-  int32_t& (*field)(DeviceConfig&);
-};
-std::span<const ExchangeListField> ExchangeLists();
 
 // The exchange's range checks, then its length checks, in their order: the first that fails.
 // Program B's fields, the symbol rate, port, TTL, HD LCN and the indexes are not checked here.

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "config/page/ConfigValueChecks.h"
+#include "config/page/FieldDescriptors.h"
 #include "config/page/PageControlIds.h"
-#include "config/page/PageExchange.h"
 #include "config/page/PageLayout.h"
 #include "config/record/ConfigFields.h"
 #include "link/ModelTable.h"
@@ -16,31 +16,6 @@ namespace {
 
 constexpr int kEnglish = 0;
 constexpr std::string_view kScheduleIndexed = "Schedule[n].";
-
-struct NamedControl {
-  std::string_view name;
-  int id;
-};
-
-// Fields shown by a control of their own rather than through the exchange's lists and edits.
-const NamedControl kCheckBoxes[] = {{"StrictCbr", kStrictCbrBox},
-                                    {"AllowVbr", kAllowVbrBox},
-                                    {"Dhcp", kDhcpBox},
-                                    {"PlayRecUsb", kPlayRecUsbBox}};
-const NamedControl kOtherControls[] = {{"LevelAttenuationDb", kTrackBar},
-                                       {"LogoName", kLogoList},
-                                       {"PlayFileName", kPlayFileEdit},
-                                       {"Mac", kMacEdits[0]}};
-// The mode radios in the page's order, each with the mode it selects.
-struct ModeRadio {
-  int id;
-  int32_t mode;
-};
-constexpr ModeRadio kModeRadios[] = {
-    {kRadioDvbT, kOutputDvbT}, {kRadioDvbC, kOutputDvbC}, {kRadioIp, kOutputIp}};
-
-// The texts the page holds as dotted addresses.
-constexpr std::string_view kAddressFields[] = {"IpDestAddress", "IpAddress", "IpMask", "IpGateway"};
 
 struct ScheduleKind {
   std::string_view name;
@@ -52,13 +27,6 @@ const ScheduleKind kScheduleKinds[] = {
     {"Weekdays", FieldKind::kWeekdays},       {"Action", FieldKind::kList}};
 
 constexpr std::string_view kCheckBoxTexts[] = {"off", "on"};
-
-template <typename Table>
-int ControlNamed(const Table& table, std::string_view name) {
-  const auto found = std::find_if(std::begin(table), std::end(table),
-                                  [&](const auto& entry) { return entry.name == name; });
-  return found != std::end(table) ? found->id : 0;
-}
 
 bool SameRow(const DialogBox& a, const DialogBox& b) {
   return a.y < b.y + b.height && b.y < a.y + a.height;
@@ -136,11 +104,9 @@ void DescribeScheduleField(const ConfigFieldRow& row, CatalogueField& field) {
   }
 }
 
-void DescribeText(const ConfigFieldRow& row, const std::string& fullName, uint8_t modelCode,
-                  CatalogueField& field) {
-  const bool address = std::find(std::begin(kAddressFields), std::end(kAddressFields), row.name) !=
-                       std::end(kAddressFields);
-  field.kind = address ? FieldKind::kAddress : FieldKind::kText;
+void DescribeText(const std::string& fullName, uint8_t modelCode, CatalogueField& field) {
+  const FieldDescriptor* shown = FindFieldDescriptor(fullName);
+  field.kind = shown && shown->address ? FieldKind::kAddress : FieldKind::kText;
   if (const auto bounds = PageRuleBoundsOf(fullName, modelCode); bounds && bounds->length) {
     field.high = bounds->high;
   }
@@ -148,26 +114,25 @@ void DescribeText(const ConfigFieldRow& row, const std::string& fullName, uint8_
 
 void DescribeNumber(const ConfigFieldRow& row, const std::string& fullName, uint8_t modelCode,
                     CatalogueField& field) {
-  for (const ExchangeListField& list : ExchangeLists()) {
-    if (list.name == fullName) {
+  const FieldDescriptor* shown = FindFieldDescriptor(fullName);
+  const PageControlRole role = shown ? shown->role : PageControlRole::kOther;
+  switch (role) {
+    case PageControlRole::kList:
       field.kind = FieldKind::kList;
-      field.controlId = list.id;
-      field.items = ListItems(list.id);
+      field.items = ListItems(shown->id);
       return;
-    }
-  }
-  if (fullName == "Mode") {
-    field.kind = FieldKind::kList;
-    for (const ModeRadio& radio : kModeRadios) {
-      field.items.push_back({radio.mode, FindPageControl(radio.id)->caption});
-    }
-    return;
-  }
-  if (const int box = ControlNamed(kCheckBoxes, fullName); box != 0) {
-    field.kind = FieldKind::kCheckBox;
-    field.controlId = box;
-    field.items = {{0, kCheckBoxTexts[0]}, {1, kCheckBoxTexts[1]}};
-    return;
+    case PageControlRole::kModeRadios:
+      field.kind = FieldKind::kList;
+      for (const ModeRadio& radio : ModeRadios()) {
+        field.items.push_back({radio.mode, FindPageControl(radio.id)->caption});
+      }
+      return;
+    case PageControlRole::kCheckBox:
+      field.kind = FieldKind::kCheckBox;
+      field.items = {{0, kCheckBoxTexts[0]}, {1, kCheckBoxTexts[1]}};
+      return;
+    default:
+      break;
   }
   field.kind = FieldKind::kInteger;
   field.high = row.limit != 0 ? row.limit : (int64_t{1} << (8 * row.wireBytes)) - 1;
@@ -175,24 +140,20 @@ void DescribeNumber(const ConfigFieldRow& row, const std::string& fullName, uint
     field.low = bounds->low;
     field.high = bounds->high;
   }
-  if (fullName == "LevelAttenuationDb") {
+  if (role == PageControlRole::kTrackBar) {
     field.unit = "dB";
   }
 }
 
-int EditOf(const std::string& fullName) {
-  for (const ExchangeEditField& edit : ExchangeEdits()) {
-    if (edit.name == fullName) {
-      return edit.id;
-    }
-  }
-  return ControlNamed(kOtherControls, fullName);
+int ControlOf(const std::string& fullName) {
+  const FieldDescriptor* shown = FindFieldDescriptor(fullName);
+  return shown ? shown->id : 0;
 }
 
 std::string CaptionFor(const CatalogueField& field) {
   if (field.name == "Mode") {
     std::string caption;
-    for (const ModeRadio& radio : kModeRadios) {
+    for (const ModeRadio& radio : ModeRadios()) {
       caption += (caption.empty() ? "" : " / ") + OwnCaption(radio.id);
     }
     return caption;
@@ -208,13 +169,13 @@ CatalogueField Describe(const ConfigFieldRow& row, size_t index, uint8_t modelCo
   field.name = row.owner == ConfigFieldOwner::kSchedule
                    ? std::string(kScheduleIndexed) + std::string(row.name)
                    : fullName;
-  field.controlId = EditOf(fullName);
+  field.controlId = ControlOf(fullName);
   switch (row.kind) {
     case ConfigFieldKind::kMac:
       field.kind = FieldKind::kMac;
       break;
     case ConfigFieldKind::kText:
-      DescribeText(row, fullName, modelCode, field);
+      DescribeText(fullName, modelCode, field);
       break;
     case ConfigFieldKind::kNumber:
       DescribeNumber(row, fullName, modelCode, field);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "config/page/ConfigValueChecks.h"
 #include "config/record/DeviceConfig.h"
@@ -13,16 +11,6 @@ class PageControls;
 // The exchange between the page's controls and DeviceConfig, in the one order both
 // directions use: the lists, the track bar, the edits, then (taking only) the range checks,
 // the length checks and the "Play/Rec USB" box.
-
-// The page's edits in the exchange's order, each with its field's DeviceConfig name and the
-// field: an integer or, when number is null, a text.
-struct ExchangeEditField {
-  int id;
-  std::string_view name;
-  int32_t& (*number)(DeviceConfig&);
-  std::string& (*text)(DeviceConfig&);
-};
-std::span<const ExchangeEditField> ExchangeEdits();
 
 // Puts every exchanged field into its control. A list index it does not have shows no
 // selection.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,28 @@ constexpr int kServiceRowTopDu = 428;
 
 // Top to bottom and left to right, as the page's sections list them.
 const std::vector<PageControl>& PageLayout();
+
+// The sets of controls the page's enabling rules show, hide, enable or disable together.
+enum class ControlGroup {
+  kManufacturerButtons,  // the file, firmware-reload, EDID and clock buttons
+  kBoxSettings,          // the box's own settings and the factory-default button
+  kBoxSettingsEditable,  // the reference, country, hardware type and logo
+  kRf,                   // the frequency, bandwidth and level of both RF modes
+  kDvbT,                 // the DVB-T parameters
+  kDvbC,                 // the DVB-C parameters
+  kIp,                   // the IP output
+  kFullHardware,         // what only the FULL hardware has: the IP radio and the source lists
+  kMultiModeOnly,        // what only the multi-mode model carries
+  kProgramB,             // program B
+  kBoxNetwork,           // the box's own network settings
+  kBoxHardwareType,      // the box's hardware type
+  kFilePlayer,           // the file player and its indicators
+  kClock,                // the box clock
+  kScheduleEditor,       // the schedule editor
+  kInfraRed,             // the infra-red carrier
+  kBoxAddresses,         // the box's IP address, mask and gateway
+};
+std::span<const int> ControlGroupIds(ControlGroup group);
 
 // The entry of a control id; nullptr for an id the page does not have.
 const PageControl* FindPageControl(int id);

@@ -19,7 +19,7 @@
 namespace {
 
 // Program B's lists that carry no field start on their first item.
-constexpr int kProgramBUnsentLists[] = {1170, 1160, 1161};
+constexpr int kProgramBUnsentLists[] = {kVideoCodecListB, kVideoSourceListB, kAudioSourceListB};
 constexpr int kRefusalBeepHz = 800;
 constexpr int kRefusalBeepMs = 200;
 
@@ -27,7 +27,7 @@ struct ActionButton {
   int id;
   uint8_t action;
 };
-constexpr ActionButton kActionButtons[] = {{1108, 1}, {1109, 2}, {1110, 3}};
+constexpr ActionButton kActionButtons[] = {{kPlayButton, 1}, {kRecordButton, 2}, {kStopButton, 3}};
 
 bool IsEdit(int id) {
   const PageControl* control = FindPageControl(id);
@@ -186,7 +186,7 @@ void SettingsSession::OnClick(int id) {
       return;
     case kAllowVbrBox:
     case kStrictCbrBox:
-    case 1118:
+    case kPlayRecUsbBox:
       ArmCountdown();
       return;
     case kAddPlayEntryButton:

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kStatusTexts[] = {1116, 1172};
-constexpr int kFileControls[] = {kFileList, kPlayFileEdit, 1108, 1109, 1110};
+constexpr int kStatusTexts[] = {kStatusTextA, kStatusTextB};
+constexpr int kFileControls[] = {kFileList, kPlayFileEdit, kPlayButton, kRecordButton, kStopButton};
 constexpr uint8_t kRecording = 1;
 constexpr uint8_t kPlaying = 2;
 // An input no box reports, so the first status draws every program's input.

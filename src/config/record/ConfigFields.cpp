@@ -311,7 +311,30 @@ std::optional<Located> Locate(std::string_view name) {
   return std::nullopt;
 }
 
+template <typename Held>
+Held* FieldOfType(DeviceConfig& config, std::string_view name) {
+  const auto located = Locate(name);
+  if (!located) {
+    return nullptr;
+  }
+  return WithField(config, *located->row, located->index, [](auto& field) -> Held* {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, Held>) {
+      return &field;
+    } else {
+      return nullptr;
+    }
+  });
+}
+
 }  // namespace
+
+int32_t* ConfigFieldNumber(DeviceConfig& config, std::string_view name) {
+  return FieldOfType<int32_t>(config, name);
+}
+
+std::string* ConfigFieldText(DeviceConfig& config, std::string_view name) {
+  return FieldOfType<std::string>(config, name);
+}
 
 std::vector<ConfigFieldRow> ConfigFieldRows() {
   static const DeviceConfig kAny;

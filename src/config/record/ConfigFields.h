@@ -55,6 +55,11 @@ std::vector<ConfigFieldRow> ConfigFieldRows();
 // The full name of a row's field in one program or entry: "Programs[1].Lcn".
 std::string ConfigFieldName(const ConfigFieldRow& row, size_t index);
 
+// The field a name stands for in config, for code that moves values to and from it: nullptr for
+// an unknown name and for a field that is not a 32-bit integer (or not a text).
+int32_t* ConfigFieldNumber(DeviceConfig& config, std::string_view name);
+std::string* ConfigFieldText(DeviceConfig& config, std::string_view name);
+
 // Changes one field; on any result but kOk the configuration is unchanged.
 SetFieldResult SetConfigField(DeviceConfig& config, uint8_t modelCode, std::string_view name,
                               std::string_view value);
