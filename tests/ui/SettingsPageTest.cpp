@@ -150,4 +150,20 @@ TEST_F(SettingsPageTest, FinalPassWritesAndReadsBackWithoutRearmingTheTimer) {
   EXPECT_FALSE(m_page->PageTimer().IsRunning());
 }
 
+// The main window's last call: the page's values go out although no edit waits, then the
+// page is stopped, hidden and inactive; a second call finds nothing to write.
+TEST_F(SettingsPageTest, FinalPassEndsThePageAfterItsWriteAndOnlyOnce) {
+  ConnectTo(SimOptions{});
+  ASSERT_TRUE(m_page->StartSettingsPage());
+  ASSERT_TRUE(m_page->IsShown());
+  NewRequests();
+  m_page->FinalPass();
+  EXPECT_EQ(NewRequests(), (Codes{"50", "70"}));
+  EXPECT_FALSE(m_page->PageTimer().IsRunning());
+  EXPECT_FALSE(m_page->IsShown());
+  EXPECT_FALSE(m_page->PageActive());
+  m_page->FinalPass();
+  EXPECT_EQ(NewRequests(), Codes{});
+}
+
 }  // namespace
