@@ -70,22 +70,12 @@ const wxTimer& CLumoxIfaceDlg::Timer(TimerId id) const {
   return id == kConnectTimer ? m_connectTimer : m_linkWatchTimer;
 }
 
-void CLumoxIfaceDlg::StopSettingsPage() {
-  if (m_page->m_bPageActive) {
-    m_page->m_nChangeCountdown = 1;
-    m_page->OnSettingsTimer(CSetting::kFinalPass);
-    m_page->PageTimer().Stop();
-    m_page->Hide();
-  }
-  m_page->m_bPageActive = false;
-}
-
 void CLumoxIfaceDlg::OnTimer(wxTimerEvent& event) {
   HandleTimer(event.GetId());
 }
 
 void CLumoxIfaceDlg::OnClose(wxCloseEvent& event) {
-  StopSettingsPage();
+  m_page->FinalPass();
   event.Skip();
 }
 

@@ -43,8 +43,6 @@ class CLumoxIfaceDlg : public wxDialog {
   bool TryConnect();
   // Places the page (or none) above the strip, fits the window to them and sets the title.
   void LayOutPages(CSetting* page);
-  // The page's final write, before the connection or the window goes away.
-  void StopSettingsPage();
 
   CSetting& Page() { return *m_page; }
   CInfo& Strip() { return *m_strip; }

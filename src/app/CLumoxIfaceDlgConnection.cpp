@@ -215,7 +215,7 @@ void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems
 
 void CLumoxIfaceDlg::DropConnection() {
   m_nReadRetryTicks = 0;
-  StopSettingsPage();
+  m_page->FinalPass();
   ShowBoxAtHand(false);
   m_program.link.ClosePort();
   m_connectTimer.StartOnce(kReconnectDelayMs);

@@ -21,7 +21,7 @@ TEST_F(ApplyCycleTest, ThreeQuickKeystrokesGiveOneWriteTenTicksAfterTheLast) {
   EXPECT_EQ(NewCodes(), Codes(13, "10"));
   Tick();
   EXPECT_EQ(NewCodes(), (Codes{"50", "70"}));
-  EXPECT_EQ(m_page->m_config.Programs[0].Lcn, 471);
+  EXPECT_EQ(m_page->Config().Programs[0].Lcn, 471);
   EXPECT_EQ(m_board.timerMs, 200);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ApplyCycleTest, OverLongRecordSendsNothingAndKeepsTheUsersValues) {
   EXPECT_EQ(m_strip.messages.back().text, "Configuration Error");
   EXPECT_EQ(m_strip.messages.back().durationMs, 2000);
   EXPECT_EQ(m_board.Text(1167), longText);
-  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+  EXPECT_EQ(m_page->ChangeCountdown(), 0);
 }
 
 TEST_F(ApplyCycleTest, StatusShowsInputTextIndicatorsAndFileList) {
@@ -121,13 +121,13 @@ TEST_F(ApplyCycleTest, PlayRecUsbSwitchesThePollOn) {
   m_page->OnClick(1118);
   Tick(10);
   NewCodes();
-  EXPECT_FALSE(m_page->m_bStatusPolling);
+  EXPECT_FALSE(m_page->StatusPolling());
   Tick();
   EXPECT_EQ(NewCodes(), Codes{"10"});
   m_board.SetChecked(1118, true);
   m_page->OnClick(1118);
   Tick(10);
-  EXPECT_TRUE(m_page->m_bStatusPolling);
+  EXPECT_TRUE(m_page->StatusPolling());
   NewCodes();
   Tick();
   EXPECT_EQ(NewCodes(), Codes{"40"});
@@ -141,8 +141,8 @@ TEST_F(ApplyCycleTest, SavedFileLoadsBackAndIsWrittenOnTheNextTick) {
   Type(1026, "999");
   m_page->LoadConfigFile(path);
   EXPECT_EQ(m_strip.messages.back().text, "Loaded");
-  EXPECT_EQ(m_page->m_nChangeCountdown, 1);
-  EXPECT_TRUE(m_page->m_bLogoPending);
+  EXPECT_EQ(m_page->ChangeCountdown(), 1);
+  EXPECT_TRUE(m_page->LogoPending());
   NewCodes();
   Tick();
   // The logo step through the shell (no logo file: only the copy of the configuration, and
@@ -162,7 +162,7 @@ TEST_F(ApplyCycleTest, LoadedFileSendsTheLogoItNamesAfterTheWrite) {
   Tick();
   EXPECT_EQ(NewCodes(), (Codes{"50", "70", "90", "B0", "B0", "B0", "B0", "B0"}));
   EXPECT_EQ(m_box->Storage().areas[750], std::vector<uint8_t>(1300, 'L'));
-  EXPECT_FALSE(m_page->m_bLogoPending);
+  EXPECT_FALSE(m_page->LogoPending());
 }
 
 // Each way a file can fail has its own text: bytes that are no model's record (garbage, or
@@ -188,11 +188,11 @@ TEST_F(ApplyCycleTest, UnreadableOtherModelsOrTooLongFileIsRefusedAndNothingSent
     m_page->LoadConfigFile(m_folder.WriteFile(file.name, file.content).string());
     EXPECT_EQ(m_strip.messages.back().text, file.text);
     EXPECT_EQ(m_notices.beeps, 1);
-    EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+    EXPECT_EQ(m_page->ChangeCountdown(), 0);
   }
   m_page->LoadConfigFile((m_folder.Path() / "missing.itc").string());
   EXPECT_EQ(m_strip.messages.back().text, "Config. read error");
-  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+  EXPECT_EQ(m_page->ChangeCountdown(), 0);
 }
 
 }  // namespace

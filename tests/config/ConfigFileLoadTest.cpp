@@ -103,7 +103,7 @@ TEST_F(ConfigFileLoadTest, ValueOutsideThePageIsTakenOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(m_notices.questions[0].caption, "Velmora");
   EXPECT_EQ(m_strip.messages.front().text, "Config. value out of range: Version");
   EXPECT_EQ(m_notices.beeps, 1);
-  EXPECT_NE(m_page->m_config.Programs[0].Lcn, 77);
+  EXPECT_NE(m_page->Config().Programs[0].Lcn, 77);
 
   m_strip.messages.clear();
   m_notices.answerYes = true;
@@ -111,8 +111,8 @@ TEST_F(ConfigFileLoadTest, ValueOutsideThePageIsTakenOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(m_notices.questions.size(), 2u);
   EXPECT_EQ(m_strip.messages.front().text, "Loaded");
   // The page shows what the box read back: the file's values.
-  EXPECT_EQ(m_page->m_config.Programs[0].Lcn, 77);
-  EXPECT_EQ(m_page->m_config.Version, 32);
+  EXPECT_EQ(m_page->Config().Programs[0].Lcn, 77);
+  EXPECT_EQ(m_page->Config().Version, 32);
 }
 
 // A schedule entry the schedule editor could not have written is asked about as any value
@@ -139,7 +139,7 @@ TEST_F(ConfigFileLoadTest, ScheduleOutsideTheEditorsRulesIsAskedAbout) {
 // refused at once with a beep, the page and the box untouched.
 TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
   Connect(134);
-  const DeviceConfig before = m_page->m_config;
+  const DeviceConfig before = m_page->Config();
   const std::vector<SpecialFile> files = MakeSpecialFiles(m_folder);
   for (const SpecialFile& file : files) {
     SCOPED_TRACE(file.why);
@@ -149,7 +149,7 @@ TEST_F(ConfigFileLoadTest, SpecialFilesAreRefusedAtOnce) {
     EXPECT_FALSE(written);
     EXPECT_EQ(LastStripText(),
               file.kind == SpecialFileKind::kHuge ? "Config. file too long" : "Config. read error");
-    EXPECT_EQ(m_page->m_config.Programs[0].Lcn, before.Programs[0].Lcn);
+    EXPECT_EQ(m_page->Config().Programs[0].Lcn, before.Programs[0].Lcn);
   }
   EXPECT_EQ(m_notices.beeps, static_cast<int>(files.size()));
 }

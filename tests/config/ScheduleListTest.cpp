@@ -146,7 +146,7 @@ TEST_F(ScheduleListTest, EntriesAreListedInStartOrderWithTheirColumns) {
   EXPECT_EQ(rows[1].colour, kRecordRed);
   EXPECT_EQ(rows[2].colour, kPlayBlue);
   EXPECT_EQ(m_notices.beeps, 0);
-  EXPECT_EQ(m_page->m_nChangeCountdown, SettingsSession::kEditCountdownTicks);
+  EXPECT_EQ(m_page->ChangeCountdown(), SettingsSession::kEditCountdownTicks);
 }
 
 TEST_F(ScheduleListTest, EntryStartingWithAnExistingOneIsListedAfterIt) {
@@ -179,8 +179,8 @@ TEST_F(ScheduleListTest, InvalidEntriesBeepAndChangeNothing) {
     EXPECT_EQ(m_notices.lastBeepHz, 800);
     EXPECT_EQ(m_notices.lastBeepMs, 200);
     EXPECT_EQ(m_board.RowCount(kList), 0);
-    EXPECT_EQ(m_page->m_config.ScheduleCount, 0);
-    EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+    EXPECT_EQ(m_page->Config().ScheduleCount, 0);
+    EXPECT_EQ(m_page->ChangeCountdown(), 0);
     EXPECT_EQ(m_board.Text(1127), entry.endTime);
   }
   Add({"2024/05/01", "20:00", "2024/05/02", "06:00", "a.ts"});
@@ -207,31 +207,31 @@ TEST_F(ScheduleListTest, TenEntriesDisableThePlayButtonAndRefuseARecordEntry) {
 TEST_F(ScheduleListTest, DeletingRowsTwoAndFiveOfSevenLeavesTheOtherFiveInOrder) {
   Connect();
   AddHourly(7);
+  Tick(SettingsSession::kEditCountdownTicks);
   EXPECT_FALSE(m_board.Enabled(kDelete));
   m_board.SelectRow(kList, 1, true);
   m_page->UpdateDeleteButton();
   EXPECT_TRUE(m_board.Enabled(kDelete));
   m_board.SelectRow(kList, 4, true);
   m_page->UpdateDeleteButton();
-  m_page->m_nChangeCountdown = 0;
   m_page->OnClick(kDelete);
   EXPECT_EQ(Column(2), (Texts{"1:00", "3:00", "4:00", "6:00", "7:00"}));
   EXPECT_EQ(Column(7), (Texts{"01:00", "03:00", "04:00", "06:00", "07:00"}));
-  EXPECT_EQ(m_page->m_config.ScheduleCount, 5);
+  EXPECT_EQ(m_page->Config().ScheduleCount, 5);
   for (int row = 0; row < 5; ++row) {
     EXPECT_FALSE(m_board.RowSelected(kList, row)) << row;
   }
   EXPECT_FALSE(m_board.Enabled(kDelete));
-  EXPECT_EQ(m_page->m_nChangeCountdown, SettingsSession::kEditCountdownTicks);
+  EXPECT_EQ(m_page->ChangeCountdown(), SettingsSession::kEditCountdownTicks);
 }
 
 TEST_F(ScheduleListTest, DeleteWithNoRowSelectedChangesNothing) {
   Connect();
   AddHourly(3);
-  m_page->m_nChangeCountdown = 0;
+  Tick(SettingsSession::kEditCountdownTicks);
   m_page->OnClick(kDelete);
   EXPECT_EQ(m_board.RowCount(kList), 3);
-  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+  EXPECT_EQ(m_page->ChangeCountdown(), 0);
 }
 
 TEST_F(ScheduleListTest, WeekdayColumnUsesTheStartUpLanguagesLetters) {
@@ -270,7 +270,7 @@ TEST_F(ScheduleListTest, AddedEntryIsWrittenInTheNextWriteAndComesBackFromTheBox
   EXPECT_EQ(entry.Weekdays, 0x51);
   EXPECT_EQ(entry.Action, 1);
   EXPECT_EQ(entry.FileName, "night.ts");
-  EXPECT_EQ(m_page->m_config.Schedule[0], entry);
+  EXPECT_EQ(m_page->Config().Schedule[0], entry);
   EXPECT_EQ(Column(7), Texts{"night.ts"});
   EXPECT_EQ(m_board.RowsOf(kList)[0].colour, kRecordRed);
 }
@@ -295,7 +295,7 @@ TEST_F(ScheduleListTest, ButtonsStayDisabledWhilePlayRecUsbIsOff) {
   m_board.SetChecked(1118, false);
   m_page->OnClick(1118);
   Tick(10);
-  EXPECT_FALSE(m_page->m_bStatusPolling);
+  EXPECT_FALSE(m_page->StatusPolling());
   EXPECT_EQ(m_board.RowCount(kList), 1);
   EXPECT_FALSE(m_board.Enabled(kAddPlay));
   EXPECT_FALSE(m_board.Enabled(kDelete));
@@ -304,12 +304,12 @@ TEST_F(ScheduleListTest, ButtonsStayDisabledWhilePlayRecUsbIsOff) {
 // Model 143's record carries a schedule, but its page has no editor for it.
 TEST_F(ScheduleListTest, ModelWithoutTheEditorLeavesTheListAlone) {
   Connect(143);
-  DeviceConfig held = m_page->m_config;
+  DeviceConfig held = m_page->Config();
   held.ScheduleCount = 1;
   held.Schedule[0] = ScheduleEntry{0x07E80501, 0x07E80501, 60, 120, 0x7F, 0, "a.ts"};
   ASSERT_TRUE(WriteConfigRecord(m_link, EncodeConfigRecord(held, 143)));
   ASSERT_TRUE(m_page->ReadConfig());
-  EXPECT_EQ(m_page->m_config.ScheduleCount, 1);
+  EXPECT_EQ(m_page->Config().ScheduleCount, 1);
   EXPECT_EQ(m_board.RowCount(kList), 0);
 }
 

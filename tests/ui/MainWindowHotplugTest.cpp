@@ -80,7 +80,7 @@ TEST_F(MainWindowHotplugTest, APortMadeWhileTheWindowWaitsIsConnectedWithoutATim
 
   std::filesystem::create_symlink(m_box.Path(), port);
   ASSERT_TRUE(WaitForPage()) << held.held << " timed attempts held back";
-  EXPECT_TRUE(m_window->Page().m_bPageActive);
+  EXPECT_TRUE(m_window->Page().PageActive());
   EXPECT_EQ(StripText(), "Hardware connected");
   EXPECT_TRUE(m_window->Timer(CLumoxIfaceDlg::kLinkWatchTimer).IsRunning());
   EXPECT_FALSE(m_window->Timer(CLumoxIfaceDlg::kConnectTimer).IsRunning());

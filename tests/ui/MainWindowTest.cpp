@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, BoxThatStartsAnsweringIsConnectedAndWatched) {
   Tick(CLumoxIfaceDlg::kConnectTimer);
   EXPECT_TRUE(Page().IsShown());
   EXPECT_FALSE(WaitingHelp().IsShown());
-  EXPECT_TRUE(Page().m_bPageActive);
+  EXPECT_TRUE(Page().PageActive());
   EXPECT_EQ(StripText(), "Hardware connected");
   EXPECT_EQ(StripTextMs(), 1000000);
   EXPECT_EQ(m_window->GetTitle(), std::string(kTitle) + " (12.3)");
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
   }
   EXPECT_EQ(sinceUnplug, finalPass);
   EXPECT_FALSE(Page().IsShown());
-  EXPECT_FALSE(Page().m_bPageActive);
+  EXPECT_FALSE(Page().PageActive());
   EXPECT_FALSE(Page().PageTimer().IsRunning());
   EXPECT_FALSE(m_program.link.HasPort());
   ExpectStripAndHelpOnly();
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, BoxThatStopsAnsweringIsDroppedAfterFinalPass) {
             "Hardware connected. Write failed (the last write before the link closed): the box "
             "did not get it.");
   EXPECT_EQ(StripTextMs(), kWriteNotConfirmedMs);
-  Page().m_nChangeCountdown = 1;
+  Page().SetChangeCountdownForTest(1);
   Page().OnSettingsTimer(CSetting::kPageTimer);
   EXPECT_EQ(StripText(), "Written to the box.");
   // The final pass of a link dropped on a box that still answers is confirmed.
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, RefusedFirstReadIsRetriedEverySecondUntilThePageShows) {
   OpenWindow();
   Tick(CLumoxIfaceDlg::kConnectTimer);
   EXPECT_FALSE(Page().IsShown());
-  EXPECT_FALSE(Page().m_bPageActive);
+  EXPECT_FALSE(Page().PageActive());
   EXPECT_EQ(StripText(), "Config. read error");
   EXPECT_EQ(m_notices.beeps, 1);
   ExpectArmed(CLumoxIfaceDlg::kLinkWatchTimer, 1000);
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, RefusedFirstReadIsRetriedEverySecondUntilThePageShows) {
     Tick(CLumoxIfaceDlg::kLinkWatchTimer);
   }
   EXPECT_TRUE(Page().IsShown());
-  EXPECT_TRUE(Page().m_bPageActive);
+  EXPECT_TRUE(Page().PageActive());
   EXPECT_TRUE(Page().PageTimer().IsRunning());
   EXPECT_EQ(StripText(), "Hardware connected");
   EXPECT_EQ(StripTextMs(), 1000000);
@@ -330,14 +330,14 @@ TEST_P(MainWindowCloseTest, ClosingWhileConnectedWritesTheConfigurationOnceMore)
   StartBox();
   OpenWindow();
   Tick(CLumoxIfaceDlg::kConnectTimer);
-  ASSERT_TRUE(Page().m_bPageActive);
+  ASSERT_TRUE(Page().PageActive());
   const size_t seen = ReadTranscript(TranscriptPath()).size();
 
   GetParam().close(*m_window);
   Codes sinceClose = TranscriptCodes(TranscriptPath());
   sinceClose.erase(sinceClose.begin(), sinceClose.begin() + static_cast<long>(seen));
   EXPECT_EQ(sinceClose, (Codes{"50", "70"}));
-  EXPECT_FALSE(Page().m_bPageActive);
+  EXPECT_FALSE(Page().PageActive());
   EXPECT_FALSE(Page().PageTimer().IsRunning());
   EXPECT_FALSE(m_window->IsShown());
 }
@@ -391,7 +391,7 @@ TEST_P(MainWindowEscapeTest, EscapeNeitherClosesTheWindowNorWritesAHalfTypedValu
   EXPECT_TRUE(m_window->IsShown());
   if (c.connected) {
     EXPECT_EQ(name->GetValue(), "Oops typo");
-    EXPECT_TRUE(Page().m_bPageActive);
+    EXPECT_TRUE(Page().PageActive());
     EXPECT_EQ(ReadTranscript(TranscriptPath()).size(), seen) << "something was written";
   }
 }

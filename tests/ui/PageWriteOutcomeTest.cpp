@@ -27,7 +27,7 @@ class PageWriteOutcomeTest : public PageOnBox {
   }
   // The final pass the main window makes when the link is lost or the program closes.
   void FinalPass() {
-    m_page->m_nChangeCountdown = 1;
+    m_page->SetChangeCountdownForTest(1);
     m_page->OnSettingsTimer(CSetting::kFinalPass);
   }
 };

@@ -33,14 +33,7 @@ class ServiceButtonsTest : public PageOnBox {
       }
     });
   }
-  void PollClock(const BoxClock& c) {
-    m_page->m_status.ClockYear = static_cast<uint16_t>(c.year);
-    m_page->m_status.ClockMonth = static_cast<uint8_t>(c.month);
-    m_page->m_status.ClockDay = static_cast<uint8_t>(c.day);
-    m_page->m_status.ClockHour = static_cast<uint8_t>(c.hour);
-    m_page->m_status.ClockMinute = static_cast<uint8_t>(c.minute);
-    m_page->m_status.ClockSecond = static_cast<uint8_t>(c.second);
-  }
+  void PollClock(const BoxClock& c) { m_page->SetPolledClockForTest(c); }
   // Lets the page act on what it was asked to do after the current event.
   static void RunPending() { wxTheApp->ProcessPendingEvents(); }
   void FocusClockText() {
@@ -125,8 +118,8 @@ TEST_F(ServiceButtonsTest, FirmwareReloadOnlyRaisesTheRequest) {
 TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   m_page->SetText(kLogoList, "FACTORY.dg1");
   Click(kFactoryDefaultButton);
-  EXPECT_EQ(m_page->m_nChangeCountdown, 1);
-  EXPECT_TRUE(m_page->m_bLogoPending);
+  EXPECT_EQ(m_page->ChangeCountdown(), 1);
+  EXPECT_TRUE(m_page->LogoPending());
   EXPECT_TRUE(NewLines().empty());
   Tick();
   const std::vector<std::string> lines = NewLines();
@@ -134,7 +127,7 @@ TEST_F(ServiceButtonsTest, FactoryDefaultWritesWithTheListedLogoOnTheNextTick) {
   EXPECT_EQ(Written(lines[0]).LogoName, "FACTORY.dg1");
   EXPECT_EQ(lines[1], "70");
   EXPECT_EQ(lines[2], "90");
-  EXPECT_FALSE(m_page->m_bLogoPending);
+  EXPECT_FALSE(m_page->LogoPending());
 }
 
 // A logo the box could not be given is said on the strip beside the confirmed write: a file

@@ -75,9 +75,9 @@ TEST_F(SettingsPageTest, StartReadsTheBoxConfigurationAndShowsThePage) {
   NewRequests();
   EXPECT_TRUE(m_page->StartSettingsPage());
   EXPECT_EQ(NewRequests(), Codes{"70"});
-  EXPECT_EQ(m_page->m_config, FactoryConfig(142));
+  EXPECT_EQ(m_page->Config(), FactoryConfig(142));
   EXPECT_TRUE(m_page->IsShown());
-  EXPECT_TRUE(m_page->m_bPageActive);
+  EXPECT_TRUE(m_page->PageActive());
   EXPECT_TRUE(m_page->PageTimer().IsRunning());
   EXPECT_EQ(m_page->PageTimer().GetInterval(), 100);
   EXPECT_EQ(m_notices.beeps, 0);
@@ -90,7 +90,7 @@ TEST_F(SettingsPageTest, FailedFirstReadBeepsAndLeavesPageHiddenAndIdle) {
   EXPECT_FALSE(m_page->StartSettingsPage());
   EXPECT_EQ(m_notices.beeps, 1);
   EXPECT_FALSE(m_page->IsShown());
-  EXPECT_FALSE(m_page->m_bPageActive);
+  EXPECT_FALSE(m_page->PageActive());
   EXPECT_FALSE(m_page->PageTimer().IsRunning());
 }
 
@@ -103,15 +103,15 @@ TEST_F(SettingsPageTest, CountdownWritesOnTenthTickThenReadsBack) {
   ConnectTo(multiMode);
   ASSERT_TRUE(m_page->StartSettingsPage());
   NewRequests();
-  m_page->m_nChangeCountdown = CSetting::kEditCountdownTicks;
+  m_page->OnTextChange(kFrequencyEdit);
 
   Tick(9);
   EXPECT_EQ(NewRequests(), Codes(9, "10"));
-  EXPECT_EQ(m_page->m_nChangeCountdown, 1);
+  EXPECT_EQ(m_page->ChangeCountdown(), 1);
 
   Tick();
   EXPECT_EQ(NewRequests(), (Codes{"50", "70"}));
-  EXPECT_EQ(m_page->m_nChangeCountdown, 0);
+  EXPECT_EQ(m_page->ChangeCountdown(), 0);
   EXPECT_EQ(m_page->PageTimer().GetInterval(), 200);
 
   Tick();
@@ -122,7 +122,7 @@ TEST_F(SettingsPageTest, CountdownWritesOnTenthTickThenReadsBack) {
 TEST_F(SettingsPageTest, WriteSendsTheHeldConfigurationInTheModelsLayout) {
   ConnectTo(SimOptions{});
   ASSERT_TRUE(m_page->StartSettingsPage());
-  DeviceConfig expected = m_page->m_config;
+  DeviceConfig expected = m_page->Config();
   PrepareConfigForWrite(expected, 142);
   std::string expectedLine = "50";
   for (const uint8_t byte : EncodeConfigRecord(expected, 142)) {
@@ -132,7 +132,7 @@ TEST_F(SettingsPageTest, WriteSendsTheHeldConfigurationInTheModelsLayout) {
   }
   const size_t before = ReadTranscript(TranscriptPath()).size();
 
-  m_page->m_nChangeCountdown = 1;
+  m_page->SetChangeCountdownForTest(1);
   Tick();
   const std::vector<std::string> lines = ReadTranscript(TranscriptPath());
   ASSERT_EQ(lines.size(), before + 2);
@@ -144,10 +144,26 @@ TEST_F(SettingsPageTest, FinalPassWritesAndReadsBackWithoutRearmingTheTimer) {
   ConnectTo(SimOptions{});
   ASSERT_TRUE(m_page->StartSettingsPage());
   NewRequests();
-  m_page->m_nChangeCountdown = 1;
+  m_page->SetChangeCountdownForTest(1);
   m_page->OnSettingsTimer(CSetting::kFinalPass);
   EXPECT_EQ(NewRequests(), (Codes{"50", "70"}));
   EXPECT_FALSE(m_page->PageTimer().IsRunning());
+}
+
+// The main window's last call: the page's values go out although no edit waits, then the
+// page is stopped, hidden and inactive; a second call finds nothing to write.
+TEST_F(SettingsPageTest, FinalPassEndsThePageAfterItsWriteAndOnlyOnce) {
+  ConnectTo(SimOptions{});
+  ASSERT_TRUE(m_page->StartSettingsPage());
+  ASSERT_TRUE(m_page->IsShown());
+  NewRequests();
+  m_page->FinalPass();
+  EXPECT_EQ(NewRequests(), (Codes{"50", "70"}));
+  EXPECT_FALSE(m_page->PageTimer().IsRunning());
+  EXPECT_FALSE(m_page->IsShown());
+  EXPECT_FALSE(m_page->PageActive());
+  m_page->FinalPass();
+  EXPECT_EQ(NewRequests(), Codes{});
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(UpgradeWindowTest, ReloadRequestReconnectsAndRewritesTheSameRelease) {
 
   RequestFirmwareReload();
   m_window->HandleTimer(CLumoxIfaceDlg::kLinkWatchTimer);
-  EXPECT_FALSE(m_window->Page().m_bPageActive);
+  EXPECT_FALSE(m_window->Page().PageActive());
   EXPECT_FALSE(m_program.link.HasPort());
   EXPECT_TRUE(m_window->Timer(CLumoxIfaceDlg::kConnectTimer).IsRunning());
   const auto codes = TranscriptCodes(TranscriptPath());

@@ -70,6 +70,18 @@ void SettingsSession::OnSettingsTimer(int id) {
   }
 }
 
+// The countdown is forced to its last tick so the page's values are written even when no
+// edit is waiting: the box keeps what the user last saw.
+void SettingsSession::FinalPass() {
+  if (m_bPageActive) {
+    m_nChangeCountdown = 1;
+    OnSettingsTimer(kFinalPass);
+    m_window.StopPageTimer();
+    m_window.ShowPage(false);
+  }
+  m_bPageActive = false;
+}
+
 std::vector<uint8_t> SettingsSession::BuildConfigRecord() {
   TakeConfig();
   if (m_bLogoPending) {

@@ -28,6 +28,15 @@ BoxClock SettingsSession::ClockDialogStart() const {
   return ::ClockDialogStart(m_status, m_pcTime);
 }
 
+void SettingsSession::SetPolledClockForTest(const BoxClock& clock) {
+  m_status.ClockYear = static_cast<uint16_t>(clock.year);
+  m_status.ClockMonth = static_cast<uint8_t>(clock.month);
+  m_status.ClockDay = static_cast<uint8_t>(clock.day);
+  m_status.ClockHour = static_cast<uint8_t>(clock.hour);
+  m_status.ClockMinute = static_cast<uint8_t>(clock.minute);
+  m_status.ClockSecond = static_cast<uint8_t>(clock.second);
+}
+
 void SettingsSession::SendClockFromDialog(const BoxClock& clock) {
   SendClock(clock);
 }

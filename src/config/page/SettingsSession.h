@@ -76,23 +76,16 @@ class SettingsSession {
   bool ReadConfig(bool beepOnFailure = true);
   // One tick of the page's timer (kPageTimer), or the final pass (kFinalPass).
   void OnSettingsTimer(int id);
+  // The last write before the link closes or the program ends: whatever the page holds goes
+  // to the box at once, then the page stops, hides and stays inactive until the next start.
+  // Nothing is written when the page was not active.
+  void FinalPass();
 
   // Takes a record of the connected model's layout and shows it; false when it cannot be
   // taken whole.
   bool ParseConfigRecord(const uint8_t* bytes, size_t length);
-  // The page's values, corrected, in the connected model's layout; empty when they would
-  // not fit the exchange buffer.
-  std::vector<uint8_t> BuildConfigRecord();
 
-  void ShowConfig();
-  bool TakeConfig();
   void ShowModeControls();
-  void ShowLevelText();
-  void ShowModelControls();
-  void ShowDhcpControls();
-  // The signal plan of the page's values as they stand, drawn beside the output parameters.
-  void ShowSignalPlan();
-  SignalPlan PlanOfPage() const;
 
   // The user's actions, by control id.
   void OnTextChange(int id);
@@ -101,15 +94,8 @@ class SettingsSession {
   void OnTrackBarScroll();
   void OnTrackBarRelease();
 
-  // The schedule editor: a new entry from the editor's controls (action 0 play, 1 record),
-  // refused with a beep when it is not valid; removal of the list's selected rows; the
-  // delete button follows the list's selection.
-  void AddScheduleEntry(uint8_t action);
-  void DeleteScheduleEntries();
+  // The delete button follows the schedule list's selection.
   void UpdateDeleteButton();
-  // The service buttons that act on the box at once (Clock Set, EDID Program, Firm.
-  // Reload); false for any other control.
-  bool OnServiceClick(int id);
   // The clock the clock dialog starts from, and a clock the user set in it.
   BoxClock ClockDialogStart() const;
   void SendClockFromDialog(const BoxClock& clock);
@@ -125,20 +111,46 @@ class SettingsSession {
   // the link is gone, as the page's strip text would otherwise be replaced.
   const std::string& UnconfirmedWriteText() const { return m_unconfirmedWrite; }
 
-  uint8_t m_nChangeCountdown = 0;
-  bool m_bLogoPending = false;
-  bool m_bPageActive = false;
-  bool m_bStatusPolling = false;
-  uint8_t m_nPendingAction = 0;
-  int m_nProgramCount = 1;
-  DeviceConfig m_config;
-  DeviceStatus m_status;
+  // The page's state as it stands: ticks left before an edit is written (0 when none is
+  // due), a logo waiting for the next write, the page shown on a connected box, the status
+  // poll running, and the configuration the page holds.
+  uint8_t ChangeCountdown() const { return m_nChangeCountdown; }
+  bool LogoPending() const { return m_bLogoPending; }
+  bool PageActive() const { return m_bPageActive; }
+  bool StatusPolling() const { return m_bStatusPolling; }
+  const DeviceConfig& Config() const { return m_config; }
+
+  // For tests only: a write due after this many ticks (0 none) without an edit to cause
+  // it, and a clock as if the last status poll had read it from the box.
+  void SetChangeCountdownForTest(uint8_t ticks) { m_nChangeCountdown = ticks; }
+  void SetPolledClockForTest(const BoxClock& clock);
 
  protected:
   const PageSetup& Setup() const { return m_setup; }
   uint8_t ModelCode() const;
 
  private:
+  // The page's values, corrected, in the connected model's layout; empty when they would
+  // not fit the exchange buffer.
+  std::vector<uint8_t> BuildConfigRecord();
+
+  void ShowConfig();
+  bool TakeConfig();
+  void ShowLevelText();
+  void ShowModelControls();
+  void ShowDhcpControls();
+  // The signal plan of the page's values as they stand, drawn beside the output parameters.
+  void ShowSignalPlan();
+  SignalPlan PlanOfPage() const;
+
+  // The schedule editor: a new entry from the editor's controls (action 0 play, 1 record),
+  // refused with a beep when it is not valid; removal of the list's selected rows.
+  void AddScheduleEntry(uint8_t action);
+  void DeleteScheduleEntries();
+  // The service buttons that act on the box at once (Clock Set, EDID Program, Firm.
+  // Reload); false for any other control.
+  bool OnServiceClick(int id);
+
   void ArmCountdown(PageWrite write = PageWrite::kAfterEdit) {
     m_nChangeCountdown = kEditCountdownTicks;
     m_nextWrite = write;
@@ -165,4 +177,13 @@ class SettingsSession {
   LocalTimeSource m_pcTime = PcLocalTime;
   PageWrite m_nextWrite = PageWrite::kAfterEdit;
   std::string m_unconfirmedWrite;
+
+  uint8_t m_nChangeCountdown = 0;
+  bool m_bLogoPending = false;
+  bool m_bPageActive = false;
+  bool m_bStatusPolling = false;
+  uint8_t m_nPendingAction = 0;
+  int m_nProgramCount = 1;
+  DeviceConfig m_config;
+  DeviceStatus m_status;
 };
