@@ -10,13 +10,13 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/ProgramIcon.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowTransferHost.cpp
-  ${CMAKE_SOURCE_DIR}/src/service/CDatePicker.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/CIndicator.cpp
+  ${CMAKE_SOURCE_DIR}/src/service/YearFirstDatePicker.cpp
+  ${CMAKE_SOURCE_DIR}/src/config/page/IndicatorText.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSetting.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/CSettingControls.cpp
   ${CMAKE_SOURCE_DIR}/src/config/page/DrawnScrollBars.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp
-  ${CMAKE_SOURCE_DIR}/src/service/CPicture.cpp
+  ${CMAKE_SOURCE_DIR}/src/service/PictureControl.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CRTC.cpp
   ${CMAKE_SOURCE_DIR}/src/service/StripArt.cpp
   ${CMAKE_SOURCE_DIR}/src/service/WxNotices.cpp

@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int status = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
   RecordingJobHost host;
-  CLogFollower follower(host);
+  LogFollower follower(host);
   ChildProcess script = place.gate.Start();
   const pid_t pid = script.Pid();
   // The destination holds what the job wrote: it was not there before the job.
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(!follower.IsFollowing(), "the job of an ended script ends");
   Require(follower.LastOutcome() ==
-              (status == 0 ? CLogFollower::Outcome::Succeeded : CLogFollower::Outcome::Failed),
+              (status == 0 ? LogFollower::Outcome::Succeeded : LogFollower::Outcome::Failed),
           "the exit status decides the outcome");
   Require(ShownLog(host) == written, "the view shows the log exactly as written");
   Require(InRange(host.progressRange) && InRange(host.progressPosition),

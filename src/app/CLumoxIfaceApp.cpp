@@ -24,9 +24,9 @@ int CLumoxIfaceApp::OnRun() {
   WxNotices notices;
   CLumoxIfaceDlg window(nullptr, *program, notices);
   SetTopWindow(&window);
-  std::unique_ptr<CPictureWhenConnected> picture;
+  std::unique_ptr<WindowPicture> picture;
   if (!m_options.screenshotPath.empty()) {
-    picture = std::make_unique<CPictureWhenConnected>(window, m_options.screenshotPath);
+    picture = std::make_unique<WindowPicture>(window, m_options.screenshotPath);
   }
   window.ShowModal();
   return picture && !picture->Saved() ? 1 : 0;

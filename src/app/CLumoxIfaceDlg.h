@@ -98,9 +98,9 @@ class CLumoxIfaceDlg : public wxDialog {
   wxTimer m_linkWatchTimer;
   std::unique_ptr<PortWatcher> m_portWatcher;  // posts kIdPortAppeared from its own thread
   PermissionHints m_permissionHints;
-  int m_nHintAttemptsLeft = 0;  // attempts that leave a permission hint standing
-  int m_nReadRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none
-  bool m_bBoxAtHand = false;    // a box identified itself: the help has nothing to say
+  int m_hintAttemptsLeft = 0;  // attempts that leave a permission hint standing
+  int m_readRetryTicks = 0;    // link watch ticks until the next configuration read; 0: none
+  bool m_boxAtHand = false;    // a box identified itself: the help has nothing to say
   // A box of this model restarts on this port after an image was written to it.
   struct AwaitedBox {
     std::string port;

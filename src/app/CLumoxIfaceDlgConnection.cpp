@@ -53,7 +53,7 @@ void CLumoxIfaceDlg::HandleTimer(int id) {
       DropConnection();
       return;
     }
-    if (m_nReadRetryTicks > 0 && --m_nReadRetryTicks == 0) {
+    if (m_readRetryTicks > 0 && --m_readRetryTicks == 0) {
       StartPage(false);
     }
     m_linkWatchTimer.StartOnce(kLinkWatchPeriodMs);
@@ -167,13 +167,13 @@ void CLumoxIfaceDlg::GiveUpAwaitedBox() {
 // acts on, so an unplugged box is still dropped. Only the first failure beeps.
 void CLumoxIfaceDlg::StartPage(bool firstRead) {
   if (m_page->StartSettingsPage(firstRead)) {
-    m_nReadRetryTicks = 0;
+    m_readRetryTicks = 0;
     const bool unconfirmed = !m_page->UnconfirmedWriteText().empty();
     m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelConnected)),
                                unconfirmed ? kWriteNotConfirmedMs : kConnectedMs, false);
     return;
   }
-  m_nReadRetryTicks = kReadRetryTicks;
+  m_readRetryTicks = kReadRetryTicks;
   m_strip->ShowStatusMessage(
       GetAddedText(m_program.startup.LanguageIndex, AddedText::kConfigReadError),
       kConfigReadErrorMs, false);
@@ -186,8 +186,8 @@ void CLumoxIfaceDlg::ShowAttemptStatus() {
     return;
   }
   m_strip->ShowWarningSign(false);
-  if (m_nHintAttemptsLeft > 0) {
-    --m_nHintAttemptsLeft;
+  if (m_hintAttemptsLeft > 0) {
+    --m_hintAttemptsLeft;
     return;
   }
   m_strip->ShowStatusMessage(WithUnconfirmedWrite(Label(kLabelWaiting)), kWaitingMs, false);
@@ -210,11 +210,11 @@ void CLumoxIfaceDlg::ShowPermissionHint(const std::vector<PortProblem>& problems
     return;
   }
   m_strip->ShowStatusMessage(hint, kHintMs, false);
-  m_nHintAttemptsLeft = kHintAttempts;
+  m_hintAttemptsLeft = kHintAttempts;
 }
 
 void CLumoxIfaceDlg::DropConnection() {
-  m_nReadRetryTicks = 0;
+  m_readRetryTicks = 0;
   m_page->FinalPass();
   ShowBoxAtHand(false);
   m_program.link.ClosePort();
@@ -222,6 +222,6 @@ void CLumoxIfaceDlg::DropConnection() {
 }
 
 void CLumoxIfaceDlg::ShowBoxAtHand(bool atHand) {
-  m_bBoxAtHand = atHand;
+  m_boxAtHand = atHand;
   LayOutPages(nullptr);
 }

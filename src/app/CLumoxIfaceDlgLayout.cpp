@@ -62,7 +62,7 @@ void CLumoxIfaceDlg::LayOutPages(CSetting* page) {
   m_strip->Show();
   int height = y + stripSize.y;
   // The help is about finding a box; it would mislead while one is connected or written to.
-  const bool help = !page && !m_bBoxAtHand;
+  const bool help = !page && !m_boxAtHand;
   m_waitingHelp->Show(help);
   if (help) {
     m_waitingHelp->SetLabelText(wxString::FromUTF8(m_waitingHelpText));
@@ -90,8 +90,9 @@ void CLumoxIfaceDlg::KeepInside(const wxRect& room, const wxSize& outer) {
 
 void CLumoxIfaceDlg::UpdateWaitingHelp(const std::vector<std::string>& candidates,
                                        const std::vector<PortProblem>& problems) {
-  const std::string text = WaitingHelpText(ExplainPorts(candidates, problems, m_program.startup.LanguageIndex), problems,
-                                           m_program.demo, m_program.startup.LanguageIndex);
+  const std::string text =
+      WaitingHelpText(ExplainPorts(candidates, problems, m_program.startup.LanguageIndex), problems,
+                      m_program.demo, m_program.startup.LanguageIndex);
   if (text != m_waitingHelpText) {
     m_waitingHelpText = text;
     LayOutPages(nullptr);

@@ -34,17 +34,17 @@ bool SaveWindowPicture(wxWindow& window, const std::string& path) {
   return picture.ConvertToImage().SaveFile(wxString::FromUTF8(path));
 }
 
-CPictureWhenConnected::CPictureWhenConnected(CLumoxIfaceDlg& window, std::string path)
-    : m_window(window), m_strPath(std::move(path)), m_timer(this), m_nSettleTicks(kSettleTicks) {
-  Bind(wxEVT_TIMER, &CPictureWhenConnected::OnTimer, this);
+WindowPicture::WindowPicture(CLumoxIfaceDlg& window, std::string path)
+    : m_window(window), m_path(std::move(path)), m_timer(this), m_settleTicks(kSettleTicks) {
+  Bind(wxEVT_TIMER, &WindowPicture::OnTimer, this);
   m_timer.Start(kCheckMs);
 }
 
-void CPictureWhenConnected::OnTimer(wxTimerEvent&) {
-  if (!m_window.Page().IsShown() || --m_nSettleTicks > 0) {
+void WindowPicture::OnTimer(wxTimerEvent&) {
+  if (!m_window.Page().IsShown() || --m_settleTicks > 0) {
     return;
   }
   m_timer.Stop();
-  m_bSaved = SaveWindowPicture(m_window, m_strPath);
+  m_saved = SaveWindowPicture(m_window, m_path);
   m_window.Close();
 }

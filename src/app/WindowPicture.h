@@ -12,19 +12,19 @@ bool SaveWindowPicture(wxWindow& window, const std::string& path);
 
 // For documentation pictures: once the window shows the settings page and the strip has
 // settled, saves the window's picture and closes it.
-class CPictureWhenConnected : public wxEvtHandler {
+class WindowPicture : public wxEvtHandler {
  public:
-  CPictureWhenConnected(CLumoxIfaceDlg& window, std::string path);
+  WindowPicture(CLumoxIfaceDlg& window, std::string path);
 
   // Whether a picture was saved before the window closed.
-  bool Saved() const { return m_bSaved; }
+  bool Saved() const { return m_saved; }
 
  private:
   void OnTimer(wxTimerEvent& event);
 
   CLumoxIfaceDlg& m_window;
-  std::string m_strPath;
+  std::string m_path;
   wxTimer m_timer;
-  int m_nSettleTicks;
-  bool m_bSaved = false;
+  int m_settleTicks;
+  bool m_saved = false;
 };

@@ -14,7 +14,7 @@
 #include "link/Notices.h"
 
 WindowTransferHost::WindowTransferHost(Notices& notices, int languageIndex)
-    : m_notices(notices), m_nLanguage(languageIndex) {}
+    : m_notices(notices), m_language(languageIndex) {}
 
 WindowTransferHost::~WindowTransferHost() {
   if (Running()) {
@@ -23,7 +23,7 @@ WindowTransferHost::~WindowTransferHost() {
 }
 
 void WindowTransferHost::BeginTransfer() {
-  if (m_nDepth++ > 0) {
+  if (m_depth++ > 0) {
     return;
   }
   wxEvtHandler::AddFilter(this);
@@ -51,7 +51,7 @@ void WindowTransferHost::AnswerCloseRequest() {
   wxWeakRef<wxWindow> window = m_closeAsked;
   m_closeAsked = nullptr;
   if (window && m_notices.AskWarningQuestion(
-                    GetAddedText(m_nLanguage, AddedText::kStopTransferQuestion), kWarningCaption)) {
+                    GetAddedText(m_language, AddedText::kStopTransferQuestion), kWarningCaption)) {
     m_closing = window;
   }
 }
@@ -59,7 +59,7 @@ void WindowTransferHost::AnswerCloseRequest() {
 // Input that came in during the transfer is dropped before the windows take input again,
 // so none of it is left queued for afterwards.
 void WindowTransferHost::EndTransfer() {
-  if (m_nDepth == 0 || --m_nDepth > 0) {
+  if (m_depth == 0 || --m_depth > 0) {
     return;
   }
   Breathe();

@@ -36,7 +36,7 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
   void EndTransfer() override;
   bool StopRequested() const override { return m_closing != nullptr; }
 
-  bool Running() const { return m_nDepth > 0; }
+  bool Running() const { return m_depth > 0; }
   // Keeps part (and the windows holding it) enabled during transfers: some desktop themes
   // draw nothing of a disabled progress bar's fill, so the transfer would seem to stand still.
   void SpareWhileDisabled(wxWindow& part) { m_spared = &part; }
@@ -49,8 +49,8 @@ class WindowTransferHost : public TransferHost, private wxEventFilter {
   void EnableContents();
 
   Notices& m_notices;
-  int m_nLanguage;
-  int m_nDepth = 0;
+  int m_language;
+  int m_depth = 0;
   std::vector<wxWeakRef<wxWindow>> m_disabled;
   wxWeakRef<wxWindow> m_spared;
   wxWeakRef<wxWindow> m_closeAsked;  // a window whose close came in and is not answered yet

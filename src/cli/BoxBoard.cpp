@@ -38,12 +38,12 @@ class BoxBoard::Line : public StatusStrip {
 
 BoxBoard::BoxBoard(std::ostream& out, bool terminal, const std::vector<std::string>& ports)
     : m_out(out),
-      m_bTerminal(terminal),
+      m_terminal(terminal),
       m_ports(ports),
       m_texts(ports.size()),
       m_percents(ports.size(), -1) {
   for (const auto& port : ports) {
-    m_nPortWidth = std::max(m_nPortWidth, port.size());
+    m_portWidth = std::max(m_portWidth, port.size());
   }
   for (size_t k = 0; k < ports.size(); ++k) {
     m_lines.push_back(std::make_unique<Line>(*this, k));
@@ -67,14 +67,14 @@ void BoxBoard::SetText(size_t index, const std::string& text) {
 // Every line is drawn again: the cursor goes back up over the board, and each line is
 // cleared before it is written, so a shorter text leaves nothing of a longer one.
 void BoxBoard::Redraw() {
-  if (!m_bTerminal) {
+  if (!m_terminal) {
     return;
   }
-  if (m_bDrawn) {
+  if (m_drawn) {
     m_out << "\x1b[" << m_ports.size() << 'A';
   }
   for (size_t k = 0; k < m_ports.size(); ++k) {
-    std::string line = m_ports[k] + std::string(m_nPortWidth - m_ports[k].size() + 2, ' ');
+    std::string line = m_ports[k] + std::string(m_portWidth - m_ports[k].size() + 2, ' ');
     if (m_percents[k] >= 0) {
       const auto filled = static_cast<size_t>(m_percents[k] * kBarWidth / 100);
       line += "[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "] " +
@@ -83,5 +83,5 @@ void BoxBoard::Redraw() {
     m_out << "\r\x1b[K" << line << m_texts[k] << '\n';
   }
   m_out << std::flush;
-  m_bDrawn = true;
+  m_drawn = true;
 }

@@ -26,12 +26,12 @@ class BoxBoard {
   void Redraw();
 
   std::ostream& m_out;
-  bool m_bTerminal;
-  bool m_bDrawn = false;
+  bool m_terminal;
+  bool m_drawn = false;
   std::mutex m_mutex;
   std::vector<std::string> m_ports;
   std::vector<std::string> m_texts;
   std::vector<int> m_percents;  // -1: no transfer under way
-  size_t m_nPortWidth = 0;
+  size_t m_portWidth = 0;
   std::vector<std::unique_ptr<Line>> m_lines;
 };

@@ -18,12 +18,12 @@ std::ostream& Err() {
 }
 
 OutputCapture::OutputCapture(std::ostream& out, std::ostream& err)
-    : m_pOldOut(t_out), m_pOldErr(t_err) {
+    : m_oldOut(t_out), m_oldErr(t_err) {
   t_out = &out;
   t_err = &err;
 }
 
 OutputCapture::~OutputCapture() {
-  t_out = m_pOldOut;
-  t_err = m_pOldErr;
+  t_out = m_oldOut;
+  t_err = m_oldErr;
 }

@@ -17,6 +17,6 @@ class OutputCapture {
   OutputCapture& operator=(const OutputCapture&) = delete;
 
  private:
-  std::ostream* m_pOldOut;
-  std::ostream* m_pOldErr;
+  std::ostream* m_oldOut;
+  std::ostream* m_oldErr;
 };

@@ -6,16 +6,16 @@
 #include "config/page/FieldWords.h"
 
 FieldPrinter::FieldPrinter(uint8_t modelCode, bool raw)
-    : m_catalogue(raw ? std::vector<CatalogueField>{} : FieldCatalogueOf(modelCode)), m_bRaw(raw) {}
+    : m_catalogue(raw ? std::vector<CatalogueField>{} : FieldCatalogueOf(modelCode)), m_raw(raw) {}
 
 std::string FieldPrinter::Text(const ConfigFieldValue& field, std::string_view fullName) const {
   const CatalogueField* entry =
-      m_bRaw ? nullptr : FindCatalogueField(m_catalogue, fullName.empty() ? field.name : fullName);
+      m_raw ? nullptr : FindCatalogueField(m_catalogue, fullName.empty() ? field.name : fullName);
   return entry != nullptr ? ValueInWords(*entry, field.value) : field.value;
 }
 
 nlohmann::json FieldPrinter::Json(const ConfigFieldValue& field, std::string_view fullName) const {
-  if (m_bRaw) {
+  if (m_raw) {
     return RawFieldJson(field);
   }
   return {{"value", RawFieldJson(field)}, {"text", Text(field, fullName)}};

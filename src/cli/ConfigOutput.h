@@ -24,7 +24,7 @@ class FieldPrinter {
 
  private:
   std::vector<CatalogueField> m_catalogue;
-  bool m_bRaw;
+  bool m_raw;
 };
 
 // One field's value as the record holds it: a number as a number, a text or the MAC as a

@@ -34,16 +34,16 @@ class Configs {
  public:
   void Keep(const std::string& port, const DeviceConfig& config) {
     const std::lock_guard lock(m_mutex);
-    m_byPort[port] = config;
+    m_port[port] = config;
   }
   const DeviceConfig* Of(const std::string& port) const {
-    const auto found = m_byPort.find(port);
-    return found == m_byPort.end() ? nullptr : &found->second;
+    const auto found = m_port.find(port);
+    return found == m_port.end() ? nullptr : &found->second;
   }
 
  private:
   std::mutex m_mutex;
-  std::map<std::string, DeviceConfig> m_byPort;
+  std::map<std::string, DeviceConfig> m_port;
 };
 
 int ReadOneBox(CliContext& context, Configs& configs) {

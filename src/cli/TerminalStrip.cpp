@@ -11,12 +11,12 @@ constexpr int kBarWidth = 40;
 // Only a change is worth a line: the window shows one text at a time, and repeating it
 // here would only fill the screen.
 void TerminalStrip::ShowStatusMessage(const std::string& text, int32_t, bool) {
-  if (text.empty() || text == m_strLastText) {
+  if (text.empty() || text == m_lastText) {
     return;
   }
   Finish();
-  m_strLastText = text;
-  m_nLastTenth = -1;  // a new text starts a new transfer
+  m_lastText = text;
+  m_lastTenth = -1;  // a new text starts a new transfer
   m_out << text << std::endl;
 }
 
@@ -24,15 +24,15 @@ void TerminalStrip::ShowStatusMessage(const std::string& text, int32_t, bool) {
 void TerminalStrip::SetProgress(int32_t total, int32_t position) {
   if (total <= 1 || position <= 0) {
     Finish();
-    m_nLastTenth = -1;
+    m_lastTenth = -1;
     return;
   }
   const int64_t done = std::min<int64_t>(position, total);
   const int percent = static_cast<int>(done * 100 / total);
-  if (!m_bTerminal) {
+  if (!m_terminal) {
     const int tenth = percent / 10;
-    if (tenth != m_nLastTenth) {
-      m_nLastTenth = tenth;
+    if (tenth != m_lastTenth) {
+      m_lastTenth = tenth;
       m_out << percent << "% (" << done << " of " << total << " bytes)" << std::endl;
     }
     return;
@@ -41,12 +41,12 @@ void TerminalStrip::SetProgress(int32_t total, int32_t position) {
   m_out << "\r[" << std::string(static_cast<size_t>(filled), '#')
         << std::string(static_cast<size_t>(kBarWidth - filled), ' ') << "] " << percent << "% "
         << done << "/" << total << std::flush;
-  m_bBarShown = true;
+  m_barShown = true;
 }
 
 void TerminalStrip::Finish() {
-  if (m_bBarShown) {
+  if (m_barShown) {
     m_out << std::endl;
-    m_bBarShown = false;
+    m_barShown = false;
   }
 }

@@ -11,7 +11,7 @@
 // output goes to a file or a pipe.
 class TerminalStrip : public StatusStrip {
  public:
-  TerminalStrip(std::ostream& out, bool terminal) : m_out(out), m_bTerminal(terminal) {}
+  TerminalStrip(std::ostream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
 
   void ShowStatusMessage(const std::string& text, int32_t durationMs, bool block) override;
   void SetProgress(int32_t total, int32_t position) override;
@@ -23,8 +23,8 @@ class TerminalStrip : public StatusStrip {
 
  private:
   std::ostream& m_out;
-  bool m_bTerminal;
-  bool m_bBarShown = false;
-  int m_nLastTenth = -1;
-  std::string m_strLastText;
+  bool m_terminal;
+  bool m_barShown = false;
+  int m_lastTenth = -1;
+  std::string m_lastText;
 };

@@ -86,7 +86,7 @@ class ConsoleJobHost : public JobHost {
 
 int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
   ConsoleJobHost host(out);
-  CLogFollower follower(host);
+  LogFollower follower(host);
   ListenForStopRequests();
   std::optional<StartedJob> job = StartConversion(request, host);
   if (!job) {
@@ -106,9 +106,9 @@ int RunCommandLineJob(const JobRequest& request, std::ostream& out) {
   }
   follower.Stop();
   switch (follower.LastOutcome()) {
-    case CLogFollower::Outcome::Succeeded:
+    case LogFollower::Outcome::Succeeded:
       return 0;
-    case CLogFollower::Outcome::Stopped:
+    case LogFollower::Outcome::Stopped:
       return kStoppedStatus;
     default:
       return kFailedStatus;

@@ -44,10 +44,10 @@ std::string ConversionFailedMessage(const std::string& reason, const std::string
   return "Conversion failed (" + reason + "); the log is kept in " + logPath;
 }
 
-void CLogFollower::Begin(StartedJob job) {
+void LogFollower::Begin(StartedJob job) {
   m_strLogPath = job.paths.logPath;
   m_strScriptPath = job.paths.scriptPath;
-  m_strDestination = job.paths.destination;
+  m_destination = job.paths.destination;
   m_script = std::move(job.script);
   m_destinationBefore = job.destinationBefore;
   m_lines.TakeHeld();
@@ -61,7 +61,7 @@ void CLogFollower::Begin(StartedJob job) {
   m_host.ArmTimer(kLogOpenTimer, kFirstOpenDelayMs);
 }
 
-void CLogFollower::OnTimer(int id) {
+void LogFollower::OnTimer(int id) {
   if (!IsFollowing()) {
     return;
   }
@@ -72,7 +72,7 @@ void CLogFollower::OnTimer(int id) {
   }
 }
 
-void CLogFollower::OpenLog() {
+void LogFollower::OpenLog() {
   if (m_logFile.Open(m_strLogPath)) {
     m_nTicks = 0;
     m_host.ArmTimer(kLogReadTimer, kFirstReadDelayMs);
@@ -88,7 +88,7 @@ void CLogFollower::OpenLog() {
   m_host.ArmTimer(kFormCheckTimer, kIdleFormCheckMs);
 }
 
-void CLogFollower::ReadLog() {
+void LogFollower::ReadLog() {
   // Asked before the read: a script that has ended writes nothing more, so this read takes
   // the log to its end and the job can end on this very tick.
   const std::optional<ProcessEnd> end = m_script->PollEnd();
@@ -108,7 +108,7 @@ void CLogFollower::ReadLog() {
   EndJob(*end);
 }
 
-void CLogFollower::HandleLine(const std::string& line) {
+void LogFollower::HandleLine(const std::string& line) {
   m_host.ShowLogText(line);
   const std::string_view text = WithoutLineFeed(line);
   if (std::optional<std::string> duration = FindDurationText(text)) {
@@ -128,26 +128,26 @@ void CLogFollower::HandleLine(const std::string& line) {
   }
 }
 
-std::string CLogFollower::StatusLine(const std::string& time) const {
+std::string LogFollower::StatusLine(const std::string& time) const {
   return m_strDuration.empty() ? time : time + " / " + m_strDuration;
 }
 
-bool CLogFollower::Stop() {
+bool LogFollower::Stop() {
   if (!IsFollowing()) {
     return false;
   }
   m_script->EndAll();
   ReleaseJobFiles();
-  RemoveUnfinishedDestination(m_strDestination, m_destinationBefore);
+  RemoveUnfinishedDestination(m_destination, m_destinationBefore);
   Finish(Outcome::Stopped, kConversionStopped);
   return true;
 }
 
-void CLogFollower::EndJob(const ProcessEnd& end) {
+void LogFollower::EndJob(const ProcessEnd& end) {
   ReleaseJobFiles();
-  const std::string failure = FailureReason(end, m_strDestination);
+  const std::string failure = FailureReason(end, m_destination);
   if (!failure.empty()) {
-    RemoveUnfinishedDestination(m_strDestination, m_destinationBefore);
+    RemoveUnfinishedDestination(m_destination, m_destinationBefore);
     Finish(Outcome::Failed, ConversionFailedMessage(failure, m_strLogPath));
     return;
   }
@@ -159,12 +159,12 @@ void CLogFollower::EndJob(const ProcessEnd& end) {
   Finish(Outcome::Succeeded, kConversionOk);
 }
 
-void CLogFollower::ReleaseJobFiles() {
+void LogFollower::ReleaseJobFiles() {
   m_logFile.Close();
   RemoveJobFile(m_strScriptPath);
 }
 
-void CLogFollower::Finish(Outcome outcome, const std::string& message) {
+void LogFollower::Finish(Outcome outcome, const std::string& message) {
   m_host.ShowMessage(message);
   m_outcome = outcome;
   m_host.ArmTimer(kFormCheckTimer, kIdleFormCheckMs);

@@ -18,11 +18,11 @@
 // OK". Any other end keeps the view and the log file, takes away what the job left at the
 // destination (PriorDestination) and says why. A new job starts with an empty status line
 // and bar.
-class CLogFollower {
+class LogFollower {
  public:
   enum class Outcome { None, Running, Succeeded, Failed, Stopped };
 
-  explicit CLogFollower(JobHost& host) : m_host(host) {}
+  explicit LogFollower(JobHost& host) : m_host(host) {}
 
   // Takes over a job whose script has just started; the log is first looked for 200 ms later.
   void Begin(StartedJob job);
@@ -53,7 +53,7 @@ class CLogFollower {
   JobHost& m_host;
   std::string m_strLogPath;
   std::string m_strScriptPath;
-  std::string m_strDestination;
+  std::string m_destination;
   std::string m_strDuration;
   std::string m_strTime;
   LogFile m_logFile;

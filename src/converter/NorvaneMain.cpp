@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "converter/CNorvaneApp.h"
 #include "converter/CommandLineForm.h"
-#include "converter/NorvaneApp.h"
 #include "platform/ProgramArguments.h"
 
 // With options the converter runs one job without a window (no display needed). A lone file,

@@ -20,7 +20,7 @@ CXmit::CXmit(Clock& clock) : m_abFrame(kMaxFrameBytes), m_clock(clock) {}
 
 void CXmit::AttachPort(std::unique_ptr<SerialPort> port) {
   m_hPort = std::move(port);
-  m_bSettled = false;
+  m_settled = false;
 }
 
 void CXmit::PutFrameByte(uint8_t byte) {
@@ -61,7 +61,7 @@ void CXmit::WriteFrame() {
 // silent for longer than a byte takes.
 void CXmit::Drain() {
   SerialPort& port = *m_hPort;
-  if (m_bSettled) {
+  if (m_settled) {
     while (port.ReadWaitingByte() >= 0) {
     }
     return;
@@ -124,8 +124,8 @@ bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int time
     m_bTransferLamp = false;
     return false;
   }
-  if (m_pStrip) {
-    m_pStrip->FlashActivity(m_bTransferLamp);
+  if (m_strip) {
+    m_strip->FlashActivity(m_bTransferLamp);
   }
   Drain();
   BuildFrame(code, payload, n);
@@ -135,7 +135,7 @@ bool CXmit::SendCommand(uint8_t code, const uint8_t* payload, size_t n, int time
     WriteFrame();
     ok = ReceiveReply(timeoutMs, shape);
   }
-  m_bSettled = ok && attempt == 1;
+  m_settled = ok && attempt == 1;
   if (!ok) {
     m_bLinkFailed = true;
   }

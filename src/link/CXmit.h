@@ -73,7 +73,7 @@ class CXmit {
   void ClosePort() { AttachPort(nullptr); }
   bool HasPort() const { return m_hPort != nullptr; }
 
-  void SetStatusStrip(StatusStrip* strip) { m_pStrip = strip; }
+  void SetStatusStrip(StatusStrip* strip) { m_strip = strip; }
   void SetTrace(TraceSink trace) { m_trace = std::move(trace); }
   void SetWaitHook(WaitHook hook) { m_waitHook = std::move(hook); }
 
@@ -96,11 +96,11 @@ class CXmit {
 
   std::unique_ptr<SerialPort> m_hPort;
   Clock& m_clock;
-  StatusStrip* m_pStrip = nullptr;
+  StatusStrip* m_strip = nullptr;
   TraceSink m_trace;
   WaitHook m_waitHook;
   std::vector<uint8_t> m_received;  // raw bytes of one receive step, kept only for the trace
   // The port's last transaction got its reply at the first attempt, so nothing more is on
   // its way; false on a new port and after a failed attempt, so that the drain waits.
-  bool m_bSettled = false;
+  bool m_settled = false;
 };

@@ -19,12 +19,12 @@ std::vector<uint8_t> EncodeFrame(uint8_t code, const uint8_t* payload, size_t n)
 }
 
 FrameReceiver::FrameReceiver(Accept accept, uint8_t* payload, size_t capacity)
-    : m_accept(accept), m_pPayload(payload), m_nCapacity(capacity) {}
+    : m_accept(accept), m_payload(payload), m_capacity(capacity) {}
 
 void FrameReceiver::Reset() {
   m_state = State::Idle;
-  m_bStartPending = false;
-  m_bOk = false;
+  m_startPending = false;
+  m_ok = false;
 }
 
 bool FrameReceiver::Starts(uint8_t header) const {
@@ -38,25 +38,25 @@ bool FrameReceiver::Starts(uint8_t header) const {
 // A declared length beyond the payload buffer cannot be stored whole; such a frame is
 // treated as noise, so a cut-short payload is never taken for a good reply.
 void FrameReceiver::AfterLength() {
-  if (static_cast<size_t>(m_nLength) > m_nCapacity) {
-    m_nLength = 0;
+  if (static_cast<size_t>(m_length) > m_capacity) {
+    m_length = 0;
     m_state = State::Idle;
   } else {
-    m_state = m_nLength == 0 ? State::Checksum : State::Payload;
+    m_state = m_length == 0 ? State::Checksum : State::Payload;
   }
 }
 
 bool FrameReceiver::Feed(uint8_t byte) {
-  if (m_bStartPending) {
-    m_bStartPending = false;
+  if (m_startPending) {
+    m_startPending = false;
     if (byte != kStartByte) {
       m_state = State::Header;
     }
   } else if (byte == kStartByte) {
-    m_bStartPending = true;
+    m_startPending = true;
     return false;
   }
-  m_byXor ^= byte;
+  m_xor ^= byte;
   switch (m_state) {
     case State::Idle:
       break;
@@ -65,11 +65,11 @@ bool FrameReceiver::Feed(uint8_t byte) {
         m_state = State::Idle;
         break;
       }
-      m_bHeaderSeen = true;
-      m_byStatus = byte & 0xF0;
-      m_nLength = byte & 0x03;
-      m_byXor = byte;
-      m_nIndex = 0;
+      m_headerSeen = true;
+      m_status = byte & 0xF0;
+      m_length = byte & 0x03;
+      m_xor = byte;
+      m_index = 0;
       if (byte & 0x08) {
         m_state = State::LengthHigh;
       } else if (byte & 0x04) {
@@ -79,21 +79,21 @@ bool FrameReceiver::Feed(uint8_t byte) {
       }
       break;
     case State::LengthHigh:
-      m_nLength += byte * 256;
+      m_length += byte * 256;
       m_state = State::LengthLow;
       break;
     case State::LengthLow:
-      m_nLength += byte;
+      m_length += byte;
       AfterLength();
       break;
     case State::Payload:
-      m_pPayload[m_nIndex++] = byte;
-      if (m_nIndex == m_nLength) {
+      m_payload[m_index++] = byte;
+      if (m_index == m_length) {
         m_state = State::Checksum;
       }
       break;
     case State::Checksum:
-      m_bOk = m_byXor == 0;
+      m_ok = m_xor == 0;
       m_state = State::Idle;
       return true;
   }

@@ -57,13 +57,13 @@ class FrameReceiver {
   // Ok() then tells whether the checksum held.
   bool Feed(uint8_t byte);
 
-  bool Ok() const { return m_bOk; }
+  bool Ok() const { return m_ok; }
   // True once any header was accepted since construction.
-  bool HeaderSeen() const { return m_bHeaderSeen; }
+  bool HeaderSeen() const { return m_headerSeen; }
   // High nibble of the last accepted header.
-  uint8_t Status() const { return m_byStatus; }
+  uint8_t Status() const { return m_status; }
   // Declared payload length of the last accepted header.
-  int32_t Length() const { return m_nLength; }
+  int32_t Length() const { return m_length; }
   State CurrentState() const { return m_state; }
 
  private:
@@ -71,14 +71,14 @@ class FrameReceiver {
   void AfterLength();
 
   Accept m_accept;
-  uint8_t* m_pPayload;
-  size_t m_nCapacity;
+  uint8_t* m_payload;
+  size_t m_capacity;
   State m_state = State::Idle;
-  bool m_bStartPending = false;
-  bool m_bOk = false;
-  bool m_bHeaderSeen = false;
-  uint8_t m_byXor = 0;
-  uint8_t m_byStatus = 0;
-  int32_t m_nLength = 0;
-  int32_t m_nIndex = 0;
+  bool m_startPending = false;
+  bool m_ok = false;
+  bool m_headerSeen = false;
+  uint8_t m_xor = 0;
+  uint8_t m_status = 0;
+  int32_t m_length = 0;
+  int32_t m_index = 0;
 };

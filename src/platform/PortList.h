@@ -4,7 +4,7 @@
 #include <vector>
 
 // The system's USB serial ports in the order they are tried: on Linux the cdc_acm ttys by name
-// (SysfsPortList.h), on Windows the registry's serial-port map (SerialCommMap.h).
+// (PosixSysfsPortList.h), on Windows the registry's serial-port map (SerialCommMap.h).
 std::vector<std::string> ListUsbSerialPorts();
 
 // The ports to try on each attempt: the explicit ones when any were given, else discovery.

@@ -9,8 +9,8 @@
 
 #include "lang/AddedTexts.h"
 #include "service/BoxLogs.h"
-#include "service/CPicture.h"
 #include "service/DialogUnits.h"
+#include "service/PictureControl.h"
 #include "service/StripArt.h"
 #include "service/TransferHost.h"
 
@@ -43,17 +43,20 @@ CInfo::CInfo(wxWindow* parent, Pause pause) : m_pause(std::move(pause)) {
   m_text = new wxStaticText(this, kIdText, "", textRect.GetPosition(), textRect.GetSize(),
                             wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   const wxRect activity = DialogRect(this, 452, 11, 5, 5);
-  m_activityLamp = new CPicture(this, kIdActivityLamp, activity.GetPosition(), activity.GetSize());
+  m_activityLamp =
+      new PictureControl(this, kIdActivityLamp, activity.GetPosition(), activity.GetSize());
   const wxRect transfer = DialogRect(this, 458, 11, 5, 5);
-  m_transferLamp = new CPicture(this, kIdTransferLamp, transfer.GetPosition(), transfer.GetSize());
+  m_transferLamp =
+      new PictureControl(this, kIdTransferLamp, transfer.GetPosition(), transfer.GetSize());
   const wxRect button = DialogRect(this, 491, 6, 25, 23);
   m_logButton =
       new wxBitmapButton(this, kIdLogButton, wxBitmap(), button.GetPosition(), button.GetSize());
   const wxRect icon = DialogRect(this, 493, 8, 20, 20);
-  m_programIcon = new CPicture(this, kIdProgramIcon, icon.GetPosition(), icon.GetSize());
+  m_programIcon = new PictureControl(this, kIdProgramIcon, icon.GetPosition(), icon.GetSize());
   m_programIcon->Hide();
   const wxRect warning = DialogRect(this, 465, 5, 25, 23);
-  m_warningSign = new CPicture(this, kIdWarningSign, warning.GetPosition(), warning.GetSize());
+  m_warningSign =
+      new PictureControl(this, kIdWarningSign, warning.GetPosition(), warning.GetSize());
   m_warningSign->Hide();
   for (const TimerId id : {kTextTimer, kActivityLampTimer, kTransferLampTimer}) {
     m_timers[id].SetOwner(this, id);
@@ -144,10 +147,10 @@ void CInfo::HandleTimer(int id) {
 
 void CInfo::SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std::string logFolder,
                          int languageIndex, LocalTimeSource now) {
-  m_pLink = &link;
-  m_pNotices = &notices;
-  m_pTransferHost = &host;
-  m_strLogFolder = std::move(logFolder);
+  m_link = &link;
+  m_notices = &notices;
+  m_transferHost = &host;
+  m_logFolder = std::move(logFolder);
   m_logLanguage = languageIndex;
   m_logButton->SetToolTip(
       wxString::FromUTF8(GetAddedText(languageIndex, AddedText::kLogButtonTip)));
@@ -156,15 +159,14 @@ void CInfo::SetLogSaving(CXmit& link, Notices& notices, TransferHost& host, std:
 
 // The bar stays full while the user reads where the logs went; after that nothing moves.
 void CInfo::OnLogButton(wxCommandEvent&) {
-  if (m_pLink) {
-    SaveBoxLogs(*m_pLink, *this, *m_pNotices, *m_pTransferHost, m_strLogFolder, m_logLanguage,
-                m_logTime);
+  if (m_link) {
+    SaveBoxLogs(*m_link, *this, *m_notices, *m_transferHost, m_logFolder, m_logLanguage, m_logTime);
     SetProgress(0, 0);
   }
 }
 
 bool CInfo::IsLampLit(ControlId lamp) const {
-  const CPicture* picture = lamp == kIdTransferLamp ? m_transferLamp : m_activityLamp;
+  const PictureControl* picture = lamp == kIdTransferLamp ? m_transferLamp : m_activityLamp;
   return !picture->Picture().IsSameAs(m_bmpOff);
 }
 
@@ -183,7 +185,7 @@ void CInfo::ApplyTextColour() {
   m_text->Refresh();
 }
 
-void CInfo::LightLamp(CPicture* lamp, const wxBitmap& lit, TimerId timer, int ms) {
+void CInfo::LightLamp(PictureControl* lamp, const wxBitmap& lit, TimerId timer, int ms) {
   lamp->SetPicture(lit);
   // A transaction blocks the message loop, so the lamp is painted now or not at all.
   lamp->Update();

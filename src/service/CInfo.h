@@ -11,7 +11,7 @@
 #include "link/StatusStrip.h"
 #include "service/PcClock.h"
 
-class CPicture;
+class PictureControl;
 class CXmit;
 class Notices;
 class wxBitmapButton;
@@ -71,22 +71,22 @@ class CInfo : public wxPanel, public StatusStrip {
   void OnLogButton(wxCommandEvent& event);
   void PushText();
   void ApplyTextColour();
-  void LightLamp(CPicture* lamp, const wxBitmap& lit, TimerId timer, int ms);
+  void LightLamp(PictureControl* lamp, const wxBitmap& lit, TimerId timer, int ms);
 
   wxString m_strText;
   Pause m_pause;
   wxStaticText* m_text;
   wxGauge* m_progress;
-  CPicture* m_activityLamp;
-  CPicture* m_transferLamp;
+  PictureControl* m_activityLamp;
+  PictureControl* m_transferLamp;
   wxBitmapButton* m_logButton;
-  CPicture* m_programIcon;
-  CPicture* m_warningSign;
+  PictureControl* m_programIcon;
+  PictureControl* m_warningSign;
   std::map<TimerId, wxTimer> m_timers;
-  CXmit* m_pLink = nullptr;
-  Notices* m_pNotices = nullptr;
-  TransferHost* m_pTransferHost = nullptr;
-  std::string m_strLogFolder;
+  CXmit* m_link = nullptr;
+  Notices* m_notices = nullptr;
+  TransferHost* m_transferHost = nullptr;
+  std::string m_logFolder;
   int m_logLanguage = 0;
   LocalTimeSource m_logTime;
 };

@@ -6,10 +6,10 @@
 
 #include <cstdio>
 
-#include "service/CDatePicker.h"
-#include "service/CPicture.h"
 #include "service/DialogUnits.h"
+#include "service/PictureControl.h"
 #include "service/StripArt.h"
+#include "service/YearFirstDatePicker.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ CRTC::CRTC(wxWindow* parent) {
   SetFont(parent->GetFont());
   SetClientSize(DialogRect(this, 0, 0, 142, 45).GetSize());
   const wxRect icon = DialogRect(this, 6, 6, 20, 20);
-  auto* face = new CPicture(this, wxID_ANY, icon.GetPosition(), icon.GetSize());
+  auto* face = new PictureControl(this, wxID_ANY, icon.GetPosition(), icon.GetSize());
   face->SetPicture(DrawClockFace(std::min(icon.width, icon.height)));
   const wxRect date = DialogRect(this, 30, 6, 68, 14);
-  m_date = new CDatePicker(this, kIdDate, date.GetPosition(), date.GetSize());
+  m_date = new YearFirstDatePicker(this, kIdDate, date.GetPosition(), date.GetSize());
   // The toolkit's time picker always shows seconds, which the box's clock is never set to
   // from here; an hour-and-minute edit shows exactly what OK takes.
   const wxRect time = DialogRect(this, 102, 6, 34, 14);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class CDatePicker;
+class YearFirstDatePicker;
 class wxTextCtrl;
 
 // The clock dialog: a small captionless pop-up with a yyyy/MM/dd date picker and an "HH:MM"
@@ -31,6 +31,6 @@ class CRTC : public wxDialog {
   void OnOk(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 
-  CDatePicker* m_date;
+  YearFirstDatePicker* m_date;
   wxTextCtrl* m_time;
 };

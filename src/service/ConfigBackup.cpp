@@ -50,15 +50,15 @@ std::string ConfigBackupPath(const std::string& startFolder, const std::string& 
 }
 
 void ConfigBackup::SaveOnce() {
-  if (m_bTried) {
+  if (m_tried) {
     return;
   }
-  m_bTried = true;
+  m_tried = true;
   const time_t now = time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   const std::string path = ConfigBackupPath(m_context.startFolder, m_context.modelName,
-                                            m_context.box.ModelCode, local, m_strBoxTag);
+                                            m_context.box.ModelCode, local, m_boxTag);
   const int language = m_context.languageIndex;
   const std::string problem = WriteBackup(m_context.link, path, language);
   if (!problem.empty()) {

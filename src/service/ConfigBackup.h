@@ -22,14 +22,14 @@ class ConfigBackup {
  public:
   // boxTag: see ConfigBackupPath.
   explicit ConfigBackup(TransferContext& context, std::string boxTag = "")
-      : m_context(context), m_strBoxTag(std::move(boxTag)) {}
+      : m_context(context), m_boxTag(std::move(boxTag)) {}
   void SaveOnce();
   // The file written; empty until a backup succeeded.
   const std::string& Path() const { return m_path; }
 
  private:
   TransferContext& m_context;
-  std::string m_strBoxTag;
-  bool m_bTried = false;
+  std::string m_boxTag;
+  bool m_tried = false;
   std::string m_path;
 };

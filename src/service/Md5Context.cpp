@@ -42,27 +42,27 @@ void Md5Context::Update(const uint8_t* data, size_t length) {
   if (length == 0) {
     return;
   }
-  size_t used = static_cast<size_t>(m_nBitCount / 8 % kBlockBytes);
-  m_nBitCount += static_cast<uint64_t>(length) * 8;
+  size_t used = static_cast<size_t>(m_bitCount / 8 % kBlockBytes);
+  m_bitCount += static_cast<uint64_t>(length) * 8;
   if (used > 0) {
     const size_t take = std::min(length, kBlockBytes - used);
-    std::memcpy(m_abBlock.data() + used, data, take);
+    std::memcpy(m_block.data() + used, data, take);
     data += take;
     length -= take;
     used += take;
     if (used < kBlockBytes) {
       return;
     }
-    ProcessBlock(m_abBlock.data());
+    ProcessBlock(m_block.data());
   }
   for (; length >= kBlockBytes; data += kBlockBytes, length -= kBlockBytes) {
     ProcessBlock(data);
   }
-  std::memcpy(m_abBlock.data(), data, length);
+  std::memcpy(m_block.data(), data, length);
 }
 
 Md5Context::Digest Md5Context::Finish() {
-  const uint64_t messageBits = m_nBitCount;
+  const uint64_t messageBits = m_bitCount;
   const size_t used = static_cast<size_t>(messageBits / 8 % kBlockBytes);
   // 0x80, then zeros so that the 8-byte length ends a block.
   uint8_t padding[kBlockBytes + 8] = {0x80};
@@ -74,7 +74,7 @@ Md5Context::Digest Md5Context::Finish() {
 
   Digest digest;
   for (size_t i = 0; i < 16; ++i) {
-    digest[i] = static_cast<uint8_t>(m_anState[i / 4] >> (8 * (i % 4)));
+    digest[i] = static_cast<uint8_t>(m_state[i / 4] >> (8 * (i % 4)));
   }
   return digest;
 }
@@ -84,10 +84,10 @@ void Md5Context::ProcessBlock(const uint8_t* block) {
   for (int i = 0; i < 16; ++i) {
     x[i] = LoadLittleEndian(block + 4 * i);
   }
-  uint32_t a = m_anState[0];
-  uint32_t b = m_anState[1];
-  uint32_t c = m_anState[2];
-  uint32_t d = m_anState[3];
+  uint32_t a = m_state[0];
+  uint32_t b = m_state[1];
+  uint32_t c = m_state[2];
+  uint32_t d = m_state[3];
 
   Step<F>(a, b, c, d, x[0], 0xd76aa478, 7);
   Step<F>(d, a, b, c, x[1], 0xe8c7b756, 12);
@@ -157,8 +157,8 @@ void Md5Context::ProcessBlock(const uint8_t* block) {
   Step<I>(c, d, a, b, x[2], 0x2ad7d2bb, 15);
   Step<I>(b, c, d, a, x[9], 0xeb86d391, 21);
 
-  m_anState[0] += a;
-  m_anState[1] += b;
-  m_anState[2] += c;
-  m_anState[3] += d;
+  m_state[0] += a;
+  m_state[1] += b;
+  m_state[2] += c;
+  m_state[3] += d;
 }

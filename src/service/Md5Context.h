@@ -17,7 +17,7 @@ class Md5Context {
  private:
   void ProcessBlock(const uint8_t* block);
 
-  std::array<uint32_t, 4> m_anState = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
-  uint64_t m_nBitCount = 0;
-  std::array<uint8_t, 64> m_abBlock = {};
+  std::array<uint32_t, 4> m_state = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
+  uint64_t m_bitCount = 0;
+  std::array<uint8_t, 64> m_block = {};
 };

@@ -36,12 +36,12 @@ class UpgradeRun {
   // Asks this run's next firmware step to write the newest image even when it is not newer.
   // Unlike the program-wide request, it belongs to one box's run, so boxes upgraded at once
   // each get their reload.
-  void RequestReload() { m_bReloadAsked = true; }
+  void RequestReload() { m_reloadAsked = true; }
   // Whether a reload was asked for this run; the request is consumed.
-  bool TakeReloadRequest() { return std::exchange(m_bReloadAsked, false); }
+  bool TakeReloadRequest() { return std::exchange(m_reloadAsked, false); }
   // Names the box in its backup's name; set when several boxes are upgraded at once.
-  void SetBoxTag(std::string tag) { m_strBoxTag = std::move(tag); }
-  const std::string& BoxTag() const { return m_strBoxTag; }
+  void SetBoxTag(std::string tag) { m_boxTag = std::move(tag); }
+  const std::string& BoxTag() const { return m_boxTag; }
 
   // The release box reported before image was written to it during this run; none if never.
   std::optional<int32_t> ReleaseBefore(const TransferContext& box,
@@ -55,8 +55,8 @@ class UpgradeRun {
   static Key KeyOf(const TransferContext& box, const std::filesystem::path& image);
 
   BackupPolicy m_backup;
-  bool m_bReloadAsked = false;
-  std::string m_strBoxTag;
+  bool m_reloadAsked = false;
+  std::string m_boxTag;
   std::map<Key, int32_t> m_written;
 };
 

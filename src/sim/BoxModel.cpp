@@ -103,7 +103,7 @@ std::vector<uint8_t> BoxModel::Receive(const uint8_t* data, size_t n) {
 }
 
 bool BoxModel::Silent() {
-  return m_bUnplugged || (m_options.silentAfter >= 0 && m_nRequests > m_options.silentAfter) ||
+  return m_unplugged || (m_options.silentAfter >= 0 && m_requests > m_options.silentAfter) ||
          m_clock.NowMs() < m_silentUntilMs;
 }
 
@@ -111,11 +111,11 @@ void BoxModel::OnRequest(std::vector<uint8_t>& out) {
   const uint8_t code = m_reader.Status();
   const Bytes payload(m_payload.begin(), m_payload.begin() + m_reader.Length());
   Record(code, payload);
-  ++m_nRequests;
+  ++m_requests;
   if (Silent()) {
     return;
   }
-  const std::optional<Reply> reply = m_options.refusedRequests.count(m_nRequests) > 0
+  const std::optional<Reply> reply = m_options.refusedRequests.count(m_requests) > 0
                                          ? Reply{kStatusRefused, {}}
                                          : Answer(code, payload);
   if (!reply) {
@@ -132,7 +132,7 @@ void BoxModel::OnRequest(std::vector<uint8_t>& out) {
 
 std::optional<BoxModel::Reply> BoxModel::Answer(uint8_t code, const Bytes& payload) {
   const Reply accepted{kStatusAccepted, {}};
-  if (m_abRefused[code >> 4]) {
+  if (m_refused[code >> 4]) {
     return Reply{kStatusRefused, {}};
   }
   switch (code) {
@@ -175,11 +175,11 @@ BoxModel::Reply BoxModel::Identify() const {
 // completed transfers gave it.
 BoxModel::Reply BoxModel::Restart() {
   m_silentUntilMs = m_clock.NowMs() + m_options.restartSilenceMs;
-  if (m_bFirmwareComplete) {
+  if (m_firmwareComplete) {
     m_options.firmwareVersion =
         static_cast<uint8_t>(m_options.nextFirmwareVersion >= 0 ? m_options.nextFirmwareVersion
                                                                 : m_options.firmwareVersion + 1);
-    m_bFirmwareComplete = false;
+    m_firmwareComplete = false;
   }
   if (m_newHardwareVersion) {
     m_options.hardwareVersion = *m_newHardwareVersion;
@@ -218,7 +218,7 @@ BoxModel::Reply BoxModel::BoxFile(const Bytes& payload) {
   const Reply accepted{kStatusAccepted, {}};
   const Reply refused{kStatusRefused, {}};
   if (payload.empty()) {
-    ++m_nEdid;
+    ++m_edid;
     return accepted;
   }
   switch (payload[0]) {
@@ -290,9 +290,9 @@ void BoxModel::OnAreaCommitted(uint16_t area) {
   const uint8_t model = m_options.modelCode;
   const auto& data = m_storage.areas[area];
   if (area == AreaNumber(AreaPurpose::Firmware, model, quiet)) {
-    m_bFirmwareComplete = FirmwareTransferOf(model) == FirmwareTransfer::kAreaBareImage
-                              ? !data.empty()
-                              : IsCompleteContainer(data);
+    m_firmwareComplete = FirmwareTransferOf(model) == FirmwareTransfer::kAreaBareImage
+                             ? !data.empty()
+                             : IsCompleteContainer(data);
   } else if (area == AreaNumber(AreaPurpose::HardwareVersion, model, quiet) && data.size() == 1) {
     m_newHardwareVersion = data[0];
   } else if (HardwareImageStepOf(model) == HardwareImageStep::kWholeImage &&
@@ -327,8 +327,8 @@ BoxModel::Reply BoxModel::BlockFirmware(const Bytes& payload) {
       return accepted;
     }
     case kFirmwareFinish:
-      m_bFirmwareComplete = !m_blockFirmware.empty();
-      return m_bFirmwareComplete ? accepted : refused;
+      m_firmwareComplete = !m_blockFirmware.empty();
+      return m_firmwareComplete ? accepted : refused;
     default:
       return refused;
   }

@@ -43,16 +43,16 @@ class BoxModel {
   // Takes bytes from the line; returns what the box sends back (possibly nothing).
   std::vector<uint8_t> Receive(const uint8_t* data, size_t n);
 
-  int RequestCount() const { return m_nRequests; }
+  int RequestCount() const { return m_requests; }
   // Pulls the plug (true) or puts it back (false); safe from any thread.
-  void SetUnplugged(bool unplugged) { m_bUnplugged = unplugged; }
+  void SetUnplugged(bool unplugged) { m_unplugged = unplugged; }
   // Starts or stops refusing a command code (its high nibble counts); safe from any thread.
-  void SetRefusing(uint8_t code, bool refuse) { m_abRefused[code >> 4] = refuse; }
+  void SetRefusing(uint8_t code, bool refuse) { m_refused[code >> 4] = refuse; }
 
   // What the box holds, for tests and for the demo.
   const std::vector<uint8_t>& ConfigRecord() const { return m_config; }
   const std::vector<std::string>& ShellCommands() const { return m_shellCommands; }
-  int EdidProgrammings() const { return m_nEdid; }
+  int EdidProgrammings() const { return m_edid; }
   BoxStorage& Storage() { return m_storage; }
   SimStatus& Status() { return m_status; }
 
@@ -83,19 +83,19 @@ class BoxModel {
   Clock& m_clock;
   Bytes m_payload;
   FrameReceiver m_reader;
-  int m_nRequests = 0;
-  std::atomic<bool> m_bUnplugged{false};
-  std::array<std::atomic<bool>, 16> m_abRefused{};
+  int m_requests = 0;
+  std::atomic<bool> m_unplugged{false};
+  std::array<std::atomic<bool>, 16> m_refused{};
   std::ofstream m_transcript;
 
   Bytes m_config;
   SimStatus m_status;
   BoxStorage m_storage;
   std::vector<std::string> m_shellCommands;
-  int m_nEdid = 0;
+  int m_edid = 0;
   time_t m_clockOffset = 0;  // box time minus system time, in seconds
   int64_t m_silentUntilMs = 0;
   Bytes m_blockFirmware;
-  bool m_bFirmwareComplete = false;
+  bool m_firmwareComplete = false;
   std::optional<uint8_t> m_newHardwareVersion;
 };

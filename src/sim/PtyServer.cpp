@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/PseudoTerminal.h"
+#include "platform/PosixPseudoTerminal.h"
 #include "sim/BoxModel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "link/CommandCodes.h"
 #include "link/FrameCodec.h"
-#include "platform/PseudoTerminal.h"
+#include "platform/PosixPseudoTerminal.h"
 
 namespace {
 

@@ -42,8 +42,8 @@ class FieldWalker {
     Keep(field);
   }
   void OptionalText(std::string& field) { Keep(field); }
-  void Fail() { m_bFailed = true; }
-  bool Ok() const { return !m_bFailed; }
+  void Fail() { m_failed = true; }
+  bool Ok() const { return !m_failed; }
 
   std::vector<std::function<void(DeviceConfig&)>> changes;
 
@@ -63,7 +63,7 @@ class FieldWalker {
   }
 
   const DeviceConfig& m_base;
-  bool m_bFailed = false;
+  bool m_failed = false;
 };
 
 // Every field of the model's layout by the name the field table gives it (the MAC's six bytes

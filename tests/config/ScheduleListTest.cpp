@@ -59,7 +59,7 @@ class ScheduleListTest : public testing::Test {
         std::make_unique<SettingsSession>(m_board, m_link, m_identity, m_notices, m_strip, setup);
     m_page->InitPageState();
     ASSERT_TRUE(m_page->StartSettingsPage());
-    m_nSeen = 0;
+    m_seen = 0;
     NewLines();
   }
   // Fills the editor's controls as a user would, then clicks the add button.
@@ -99,8 +99,8 @@ class ScheduleListTest : public testing::Test {
   }
   std::vector<std::string> NewLines() {
     const std::vector<std::string> lines = ReadTranscript(m_folder.Path() / "t.txt");
-    std::vector<std::string> fresh(lines.begin() + static_cast<long>(m_nSeen), lines.end());
-    m_nSeen = lines.size();
+    std::vector<std::string> fresh(lines.begin() + static_cast<long>(m_seen), lines.end());
+    m_seen = lines.size();
     return fresh;
   }
   void Tick(int times = 1) {
@@ -124,7 +124,7 @@ class ScheduleListTest : public testing::Test {
   RecordingStatusStrip m_strip;
   ControlBoard m_board;
   std::unique_ptr<SettingsSession> m_page;
-  size_t m_nSeen = 0;
+  size_t m_seen = 0;
 };
 
 using Texts = std::vector<std::string>;

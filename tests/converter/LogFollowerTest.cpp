@@ -16,14 +16,14 @@ constexpr const char* kDurationLine = "  Duration: 00:01:23.45, start: 0.000000,
 class LogFollowerTest : public testing::Test {
  protected:
   ~LogFollowerTest() override {
-    if (m_bScriptRunning) {
+    if (m_scriptRunning) {
       EndScript(0);
     }
   }
   // Begins a job whose script runs until EndScript.
   void Begin() {
     BeginWith(m_gate.Start());
-    m_bScriptRunning = true;
+    m_scriptRunning = true;
   }
   // By default the destination was not there before the job.
   void BeginWith(ChildProcess script, PriorDestination destinationBefore = {}) {
@@ -45,7 +45,7 @@ class LogFollowerTest : public testing::Test {
       WriteText(m_destination, "G@");
     }
     m_gate.Release(m_follower.ScriptPid(), status);
-    m_bScriptRunning = false;
+    m_scriptRunning = false;
   }
   void Append(const std::string& text) { WriteText(m_logPath, text, true); }
   void SilentTicks(int count) {
@@ -70,9 +70,9 @@ class LogFollowerTest : public testing::Test {
   const std::string m_scriptPath = m_folder / "job.sh";
   const std::string m_destination = m_folder / "out.ts";
   GatedChild m_gate{m_folder.Path()};
-  bool m_bScriptRunning = false;
+  bool m_scriptRunning = false;
   RecordingJobHost m_host;
-  CLogFollower m_follower{m_host};
+  LogFollower m_follower{m_host};
 };
 
 TEST_F(LogFollowerTest, OpenIsFirstTried200MsAfterTheStartThenReadAfter1Ms) {
@@ -171,7 +171,7 @@ TEST_F(LogFollowerTest, EleventhFailedOpenGivesUpAndReturnsToIdle) {
   m_follower.OnTimer(kLogOpenTimer);
   EXPECT_EQ(m_host.view, "\n\nError during conversion\r\nCan not open log file !\n");
   EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
-  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Failed);
+  EXPECT_EQ(m_follower.LastOutcome(), LogFollower::Outcome::Failed);
   EXPECT_TRUE(Exists(m_scriptPath));
 }
 
@@ -200,12 +200,12 @@ TEST_F(LogFollowerTest, ScriptsEndEndsTheJobOnTheNextTickWithEveryLineShown) {
       "video:1kB audio:1kB\nExiting normally, received sig";
   struct Case {
     int status;
-    CLogFollower::Outcome outcome;
+    LogFollower::Outcome outcome;
     const char* endOfView;
   };
   const Case kCases[] = {
-      {0, CLogFollower::Outcome::Succeeded, "Conversion OK\n"},
-      {1, CLogFollower::Outcome::Failed, "Exiting normally, received sigConversion failed"},
+      {0, LogFollower::Outcome::Succeeded, "Conversion OK\n"},
+      {1, LogFollower::Outcome::Failed, "Exiting normally, received sigConversion failed"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.status);
@@ -234,7 +234,7 @@ TEST_F(LogFollowerTest, SuccessLeavesOnlyConversionOkAndNoFiles) {
   EXPECT_EQ(m_host.view, "Conversion OK\n");
   EXPECT_FALSE(Exists(m_logPath));
   EXPECT_FALSE(Exists(m_scriptPath));
-  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Succeeded);
+  EXPECT_EQ(m_follower.LastOutcome(), LogFollower::Outcome::Succeeded);
   EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
   // The status line stays at the last time= value; the bar is filled, as the job is done.
   EXPECT_EQ(m_host.statusLine, "00:00:42.00 / 00:01:23.45");
@@ -255,7 +255,7 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.script);
     RecordingJobHost host;
-    CLogFollower follower(host);
+    LogFollower follower(host);
     std::optional<ChildProcess> script =
         ChildProcess::Start({"/bin/sh", "-c", c.script}, ChildProcess::Priority::Inherited);
     ASSERT_TRUE(script);
@@ -271,7 +271,7 @@ TEST_F(LogFollowerTest, FailedFfmpegKeepsViewAndLogAndSaysSo) {
                              "); the log is kept in " + m_logPath + "\n");
     EXPECT_TRUE(Exists(m_logPath));
     EXPECT_FALSE(Exists(m_scriptPath));
-    EXPECT_EQ(follower.LastOutcome(), CLogFollower::Outcome::Failed);
+    EXPECT_EQ(follower.LastOutcome(), LogFollower::Outcome::Failed);
   }
 }
 
@@ -301,15 +301,15 @@ TEST_F(LogFollowerTest, StatusZeroIsASuccessOnlyWithADestinationThatHoldsSomethi
   struct Case {
     const char* why;
     std::optional<std::string> destination;
-    CLogFollower::Outcome outcome;
+    LogFollower::Outcome outcome;
     const char* lastMessage;
   };
   const Case kCases[] = {
-      {"destination missing", std::nullopt, CLogFollower::Outcome::Failed,
+      {"destination missing", std::nullopt, LogFollower::Outcome::Failed,
        "Conversion failed (the destination file is missing); the log is kept in "},
-      {"destination empty", "", CLogFollower::Outcome::Failed,
+      {"destination empty", "", LogFollower::Outcome::Failed,
        "Conversion failed (the destination file is empty); the log is kept in "},
-      {"destination of one byte", "G", CLogFollower::Outcome::Succeeded, "Conversion OK"},
+      {"destination of one byte", "G", LogFollower::Outcome::Succeeded, "Conversion OK"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -323,7 +323,7 @@ TEST_F(LogFollowerTest, StatusZeroIsASuccessOnlyWithADestinationThatHoldsSomethi
     m_follower.OnTimer(kLogOpenTimer);
     m_follower.OnTimer(kLogReadTimer);
     EXPECT_EQ(m_follower.LastOutcome(), c.outcome);
-    const bool failed = c.outcome == CLogFollower::Outcome::Failed;
+    const bool failed = c.outcome == LogFollower::Outcome::Failed;
     EXPECT_EQ(m_host.calls.back(), "timer 0 250");
     EXPECT_TRUE(m_host.view.ends_with(c.lastMessage + (failed ? m_logPath : "") + "\n"))
         << m_host.view;
@@ -365,7 +365,7 @@ TEST_F(LogFollowerTest, FailureTakesAwayOnlyWhatTheJobWroteAtTheDestination) {
     WriteText(m_logPath, "x.avi: Invalid data found when processing input\n");
     m_follower.OnTimer(kLogOpenTimer);
     m_follower.OnTimer(kLogReadTimer);
-    ASSERT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Failed);
+    ASSERT_EQ(m_follower.LastOutcome(), LogFollower::Outcome::Failed);
     EXPECT_EQ(Exists(m_destination), c.left.has_value());
     if (c.left) {
       EXPECT_EQ(ReadText(m_destination), *c.left);
@@ -394,7 +394,7 @@ TEST_F(LogFollowerTest, StopEndsTheScriptWithItsChildAndKeepsOnlyTheLog) {
   EXPECT_TRUE(IsGone(scriptPid));
   EXPECT_TRUE(WaitFor([&] { return IsGone(child); }));
   EXPECT_FALSE(m_follower.IsFollowing());
-  EXPECT_EQ(m_follower.LastOutcome(), CLogFollower::Outcome::Stopped);
+  EXPECT_EQ(m_follower.LastOutcome(), LogFollower::Outcome::Stopped);
   EXPECT_EQ(m_host.view, kDurationLine + std::string("Conversion stopped\n"));
   EXPECT_EQ(LastTimer(), std::make_pair(kFormCheckTimer, 250));
   EXPECT_EQ(ReadText(m_logPath), kDurationLine);

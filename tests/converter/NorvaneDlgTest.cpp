@@ -20,8 +20,8 @@
 #include "ScratchFolder.h"
 #include "ScreenPicture.h"
 #include "TestMedia.h"
+#include "converter/CNorvaneDlg.h"
 #include "converter/JobFiles.h"
-#include "converter/NorvaneDlg.h"
 #include "ui/ModalDriver.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "ScratchFolder.h"
 #include "ScreenPicture.h"
 #include "TestMedia.h"
+#include "converter/CNorvaneDlg.h"
 #include "converter/NorvaneControls.h"
-#include "converter/NorvaneDlg.h"
 
 // Saves a picture of the converter window as its user sees it after a conversion that failed
 // (ffmpeg's text in the log view) or one that succeeded. Run by screenshot.sh.

@@ -1,4 +1,4 @@
-#include "platform/SysfsPortList.h"
+#include "platform/PosixSysfsPortList.h"
 
 #include <gtest/gtest.h>
 

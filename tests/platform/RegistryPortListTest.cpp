@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/RegistrySerialComm.h"
+#include "platform/Win32RegistrySerialComm.h"
 
 namespace {
 

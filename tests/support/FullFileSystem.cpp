@@ -18,7 +18,7 @@ FullFileSystem::FullFileSystem() {
     m_why = std::string("cannot mount a small tmpfs (needs root): ") + std::strerror(errno);
     return;
   }
-  m_bMounted = true;
+  m_mounted = true;
   std::ofstream filler(m_mountPoint.Path() / kFillerName, std::ios::binary);
   const std::vector<char> block(4096, 'f');
   while (filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
@@ -26,7 +26,7 @@ FullFileSystem::FullFileSystem() {
 }
 
 FullFileSystem::~FullFileSystem() {
-  if (m_bMounted) {
+  if (m_mounted) {
     umount2(m_mountPoint.Path().c_str(), MNT_DETACH);
   }
 }

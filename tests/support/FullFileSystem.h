@@ -16,7 +16,7 @@ class FullFileSystem {
   FullFileSystem(const FullFileSystem&) = delete;
   FullFileSystem& operator=(const FullFileSystem&) = delete;
 
-  bool Available() const { return m_bMounted; }
+  bool Available() const { return m_mounted; }
   const std::string& Why() const { return m_why; }
   const std::filesystem::path& Path() const { return m_mountPoint.Path(); }
   // The file that fills it; every other entry in Path() was put there by the test.
@@ -24,7 +24,7 @@ class FullFileSystem {
 
  private:
   TempFolder m_mountPoint;
-  bool m_bMounted = false;
+  bool m_mounted = false;
   std::string m_why;
 };
 

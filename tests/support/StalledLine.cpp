@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/PseudoTerminal.h"
+#include "platform/PosixPseudoTerminal.h"
 
 StalledLine::~StalledLine() {
   if (m_far >= 0) {

@@ -18,7 +18,7 @@ class ModalDriver : public wxEventFilter {
   explicit ModalDriver(Action act) : m_act(std::move(act)) {
     m_guard.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
       ++leftOpen;
-      m_pOpen->EndModal(wxID_CANCEL);
+      m_open->EndModal(wxID_CANCEL);
     });
     wxEvtHandler::AddFilter(this);
   }
@@ -28,7 +28,7 @@ class ModalDriver : public wxEventFilter {
     auto* dialog = dynamic_cast<Dialog*>(event.GetEventObject());
     if (event.GetEventType() == wxEVT_INIT_DIALOG && dialog) {
       ++opened;
-      m_pOpen = dialog;
+      m_open = dialog;
       m_guard.StartOnce(kGuardMs);
       dialog->CallAfter([this, dialog] {
         m_act(*dialog);
@@ -48,5 +48,5 @@ class ModalDriver : public wxEventFilter {
   static constexpr int kGuardMs = 5000;
   Action m_act;
   wxTimer m_guard;
-  Dialog* m_pOpen = nullptr;
+  Dialog* m_open = nullptr;
 };

@@ -69,9 +69,9 @@ std::vector<std::string> PageOnBox::NewLines() {
 
 std::vector<std::string> PageOnBox::NewLinesOnceThereAre(size_t count) {
   std::vector<std::string> lines =
-      ReadTranscriptOnceItHolds(m_folder.Path() / "transcript.txt", m_nSeen + count);
-  lines.erase(lines.begin(), lines.begin() + static_cast<long>(m_nSeen));
-  m_nSeen += lines.size();
+      ReadTranscriptOnceItHolds(m_folder.Path() / "transcript.txt", m_seen + count);
+  lines.erase(lines.begin(), lines.begin() + static_cast<long>(m_seen));
+  m_seen += lines.size();
   return lines;
 }
 

@@ -51,7 +51,7 @@ class PageOnBox : public testing::Test {
   RecordingStatusStrip m_strip;
   wxFrame* m_frame = nullptr;
   CSetting* m_page = nullptr;
-  size_t m_nSeen = 0;
+  size_t m_seen = 0;
 };
 
 using Codes = std::vector<std::string>;

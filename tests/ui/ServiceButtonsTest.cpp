@@ -10,9 +10,9 @@
 #include "PageOnBox.h"
 #include "app/WindowPicture.h"
 #include "config/page/PageControlIds.h"
-#include "service/CDatePicker.h"
 #include "service/CRTC.h"
 #include "service/FirmwareReload.h"
+#include "service/YearFirstDatePicker.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -54,8 +54,8 @@ class ServiceButtonsTest : public PageOnBox {
 };
 
 // What the dialog shows, and the user's hand on it.
-CDatePicker& DatePicker(CRTC& dialog) {
-  return *dynamic_cast<CDatePicker*>(dialog.FindWindow(CRTC::kIdDate));
+YearFirstDatePicker& DatePicker(CRTC& dialog) {
+  return *dynamic_cast<YearFirstDatePicker*>(dialog.FindWindow(CRTC::kIdDate));
 }
 wxTextCtrl& TimeEdit(CRTC& dialog) {
   return *dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CRTC::kIdTime));

@@ -37,8 +37,8 @@ class SettingsPageTest : public testing::Test {
   // The command codes the box received after those already seen.
   std::vector<std::string> NewRequests() {
     std::vector<std::string> codes = TranscriptCodes(TranscriptPath());
-    codes.erase(codes.begin(), codes.begin() + static_cast<long>(m_nSeen));
-    m_nSeen += codes.size();
+    codes.erase(codes.begin(), codes.begin() + static_cast<long>(m_seen));
+    m_seen += codes.size();
     return codes;
   }
   void Tick(int times = 1) {
@@ -55,7 +55,7 @@ class SettingsPageTest : public testing::Test {
   RecordingStatusStrip m_strip;
   wxFrame* m_frame;
   CSetting* m_page;
-  size_t m_nSeen = 0;
+  size_t m_seen = 0;
 };
 
 using Codes = std::vector<std::string>;

@@ -170,8 +170,8 @@ void SettingsSession::WriteConfig(PageWrite write) {
 // missing file is named, as the box then keeps the logo it has.
 std::string SettingsSession::UploadLogo() {
   const LogoStep step{
-      m_link,  ModelCode(),      m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
-      m_strip, *m_pTransferHost, m_setup.languageIndex};
+      m_link,  ModelCode(),     m_setup.startFolder + "/logos", m_config.LogoName, m_notices,
+      m_strip, *m_transferHost, m_setup.languageIndex};
   const LogoResult result = ::UploadLogo(step);
   switch (result.fileProblem) {
     case LogoProblem::kNone:

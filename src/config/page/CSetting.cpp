@@ -131,13 +131,13 @@ void CSetting::OnClockTextFocus(wxFocusEvent& event) {
 // The dialog runs its own event loop; it opens once the toolkit has finished the focus
 // change or the click that asked for it, and a second request before then opens nothing.
 void CSetting::OpenClockDialogSoon() {
-  if (m_bClockDialogDue) {
+  if (m_clockDialogDue) {
     return;
   }
-  m_bClockDialogDue = true;
+  m_clockDialogDue = true;
   CallAfter([this] {
     EditBoxClock();
-    m_bClockDialogDue = false;
+    m_clockDialogDue = false;
   });
 }
 

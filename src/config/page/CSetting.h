@@ -85,5 +85,5 @@ class CSetting : public wxPanel, public PageWindow, public SettingsSession {
   wxScrolled<wxPanel>* m_body;  // every control but the service buttons' row
   wxTimer m_timer;
   FileChooser m_chooseFile;
-  bool m_bClockDialogDue = false;
+  bool m_clockDialogDue = false;
 };

@@ -13,14 +13,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config/page/CIndicator.h"
 #include "config/page/CSetting.h"
+#include "config/page/IndicatorText.h"
 #include "config/page/PageControlIds.h"
 #include "config/page/PageLayout.h"
-#include "service/CDatePicker.h"
-#include "service/CPicture.h"
 #include "service/DialogUnits.h"
+#include "service/PictureControl.h"
 #include "service/StripArt.h"
+#include "service/YearFirstDatePicker.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
       return title;
     }
     case ControlKind::kIndicator:
-      return new CIndicator(page, id, caption, at, size);
+      return new IndicatorText(page, id, caption, at, size);
     case ControlKind::kText:
     case ControlKind::kFrame:
       return new wxStaticText(page, id, caption, at, size, wxST_NO_AUTORESIZE);
@@ -124,7 +124,7 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
       const int side = std::min(size.x, size.y);
       if (control.id == kClockIcon) {
         // A window of its own, unlike a static bitmap, is told of the clicks on it.
-        auto* clock = new CPicture(page, id, at, size);
+        auto* clock = new PictureControl(page, id, at, size);
         clock->SetPicture(DrawClockFace(side));
         return clock;
       }
@@ -135,7 +135,7 @@ wxWindow* MakeControl(wxWindow* page, const PageControl& control, const wxString
     case ControlKind::kDatePicker:
       // The toolkit's picker shows the desktop's date form; the schedule list shows
       // yyyy/MM/dd, and the two must read alike.
-      return new CDatePicker(page, id, at, size);
+      return new YearFirstDatePicker(page, id, at, size);
     case ControlKind::kTimePicker:
       // The toolkit's time picker puts spin buttons beside its text that leave no room for
       // the time in this width; an "HH:MM" edit shows it whole.
@@ -174,7 +174,7 @@ void CSetting::CreateControls(int languageIndex) {
                                         {kRecordIndicator, wxColour(128, 0, 0)},
                                         {kAutoText, wxColour(64, 64, 64)}};
   for (const IndicatorColour& indicator : litColours) {
-    static_cast<CIndicator*>(FindWindow(indicator.id))->SetLitColour(indicator.colour);
+    static_cast<IndicatorText*>(FindWindow(indicator.id))->SetLitColour(indicator.colour);
   }
   FindWindow(kStopButton)->SetForegroundColour(wxColour(64, 64, 64));
 }

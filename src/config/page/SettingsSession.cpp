@@ -52,7 +52,7 @@ SettingsSession::SettingsSession(PageWindow& window, CXmit& link, BoxIdentity& i
       m_notices(notices),
       m_strip(strip),
       m_setup(std::move(setup)),
-      m_pTransferHost(&NoTransferHost()),
+      m_transferHost(&NoTransferHost()),
       m_statusPoll(window, link, notices),
       m_scheduleList(window, m_setup.languageIndex) {}
 

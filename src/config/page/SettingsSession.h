@@ -61,7 +61,7 @@ class SettingsSession {
   virtual ~SettingsSession() = default;
 
   // Who keeps the windows alive through the logo transfer; none until told.
-  void SetTransferHost(TransferHost& host) { m_pTransferHost = &host; }
+  void SetTransferHost(TransferHost& host) { m_transferHost = &host; }
 
   // Start-up preparation before any box is connected: visibility by operating mode, the
   // logo list, the weekday boxes and the start and end times of a new schedule entry.
@@ -171,7 +171,7 @@ class SettingsSession {
   Notices& m_notices;
   StatusStrip& m_strip;
   PageSetup m_setup;
-  TransferHost* m_pTransferHost;
+  TransferHost* m_transferHost;
   StatusPoll m_statusPoll;
   ScheduleList m_scheduleList;
   LocalTimeSource m_pcTime = PcLocalTime;

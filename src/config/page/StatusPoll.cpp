@@ -63,8 +63,7 @@ void StatusPoll::ShowClockText(const DeviceStatus& status) {
 
 void StatusPoll::ShowStatus(const DeviceStatus& status) {
   const std::string names = JoinFileNames(status);
-  bool changed = names != m_strShownNames ||
-                 status.FileListPresent != m_shownStatus.FileListPresent ||
+  bool changed = names != m_shownNames || status.FileListPresent != m_shownStatus.FileListPresent ||
                  status.AutoMode != m_shownStatus.AutoMode;
   for (size_t k = 0; k < kMaxPrograms; ++k) {
     changed = changed || !SameShownValues(status.Programs[k], m_shownStatus.Programs[k]);
@@ -78,7 +77,7 @@ void StatusPoll::ShowStatus(const DeviceStatus& status) {
     m_controls.SetText(kStatusTexts[k], InputText(program));
     m_controls.Show(kStatusTexts[k], program.InputPresent != 0);
   }
-  m_strShownNames = names;
+  m_shownNames = names;
   m_shownStatus.FileListPresent = status.FileListPresent;
   m_shownStatus.AutoMode = status.AutoMode;
 

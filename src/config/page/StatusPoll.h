@@ -31,5 +31,5 @@ class StatusPoll {
   CXmit& m_link;
   Notices& m_notices;
   DeviceStatus m_shownStatus;
-  std::string m_strShownNames;
+  std::string m_shownNames;
 };

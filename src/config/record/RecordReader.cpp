@@ -3,25 +3,25 @@
 #include "config/record/DeviceText.h"
 
 uint32_t RecordReader::Take(size_t width) {
-  if (m_bFailed || m_nLength - m_nPosition < width) {
-    m_bFailed = true;
+  if (m_failed || m_length - m_position < width) {
+    m_failed = true;
     return 0;
   }
   uint32_t value = 0;
   for (size_t k = 0; k < width; ++k) {
-    value |= static_cast<uint32_t>(m_pBytes[m_nPosition + k]) << (8 * k);
+    value |= static_cast<uint32_t>(m_bytes[m_position + k]) << (8 * k);
   }
-  m_nPosition += width;
+  m_position += width;
   return value;
 }
 
 void RecordReader::Text(std::string& field) {
-  if (m_bFailed) {
+  if (m_failed) {
     return;
   }
-  auto text = DecodeDeviceText(m_pBytes, m_nLength, m_nPosition);
+  auto text = DecodeDeviceText(m_bytes, m_length, m_position);
   if (!text) {
-    m_bFailed = true;
+    m_failed = true;
     return;
   }
   field = std::move(*text);

@@ -10,7 +10,7 @@
 // once at the end.
 class RecordReader {
  public:
-  RecordReader(const uint8_t* bytes, size_t length) : m_pBytes(bytes), m_nLength(length) {}
+  RecordReader(const uint8_t* bytes, size_t length) : m_bytes(bytes), m_length(length) {}
 
   template <typename T>
   void U8(T& field) {
@@ -27,10 +27,10 @@ class RecordReader {
   void Text(std::string& field);
 
   // Optional fields are present while a byte remains; otherwise they take their absent value.
-  bool HasMore() const { return !m_bFailed && m_nPosition < m_nLength; }
+  bool HasMore() const { return !m_failed && m_position < m_length; }
   // Whether the optional part that starts here is present; an absent one is remembered.
   bool Present() {
-    m_bOptionalMissing |= !HasMore();
+    m_optionalMissing |= !HasMore();
     return HasMore();
   }
   template <typename T>
@@ -44,18 +44,18 @@ class RecordReader {
   void OptionalText(std::string& field);
 
   // A layout rule refuses what it read (a count beyond what the record may hold).
-  void Fail() { m_bFailed = true; }
-  bool Ok() const { return !m_bFailed; }
-  size_t Position() const { return m_nPosition; }
+  void Fail() { m_failed = true; }
+  bool Ok() const { return !m_failed; }
+  size_t Position() const { return m_position; }
   // A writer always writes every optional field, so a record it wrote has none missing.
-  bool OptionalMissing() const { return m_bOptionalMissing; }
+  bool OptionalMissing() const { return m_optionalMissing; }
 
  private:
   uint32_t Take(size_t width);
 
-  const uint8_t* m_pBytes;
-  size_t m_nLength;
-  size_t m_nPosition = 0;
-  bool m_bFailed = false;
-  bool m_bOptionalMissing = false;
+  const uint8_t* m_bytes;
+  size_t m_length;
+  size_t m_position = 0;
+  bool m_failed = false;
+  bool m_optionalMissing = false;
 };

@@ -32,14 +32,14 @@ class RecordWriter {
   void OptionalText(const std::string& field) { Text(field); }
 
   // A layout rule refuses the value it was about to write.
-  void Fail() { m_bFailed = true; }
-  bool Ok() const { return !m_bFailed; }
-  std::vector<uint8_t> TakeBytes() { return std::move(m_abBytes); }
-  size_t Size() const { return m_abBytes.size(); }
+  void Fail() { m_failed = true; }
+  bool Ok() const { return !m_failed; }
+  std::vector<uint8_t> TakeBytes() { return std::move(m_bytes); }
+  size_t Size() const { return m_bytes.size(); }
 
  private:
   void Put(uint32_t value, size_t width);
 
-  std::vector<uint8_t> m_abBytes;
-  bool m_bFailed = false;
+  std::vector<uint8_t> m_bytes;
+  bool m_failed = false;
 };

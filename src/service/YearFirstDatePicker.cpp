@@ -1,4 +1,4 @@
-#include "service/CDatePicker.h"
+#include "service/YearFirstDatePicker.h"
 
 #include <wx/calctrl.h>
 
@@ -9,7 +9,7 @@ namespace {
 wxDateTime ParseDate(const wxString& text) {
   wxDateTime date;
   wxString::const_iterator end;
-  if (!date.ParseFormat(text, CDatePicker::kFormat, &end) || end != text.end()) {
+  if (!date.ParseFormat(text, YearFirstDatePicker::kFormat, &end) || end != text.end()) {
     return wxInvalidDateTime;
   }
   return date;
@@ -37,7 +37,7 @@ class CalendarPopup : public wxCalendarCtrl, public wxComboPopup {
     m_chosen = date.IsValid() ? date : wxDateTime::Today();
     SetDate(m_chosen);
   }
-  wxString GetStringValue() const override { return m_chosen.Format(CDatePicker::kFormat); }
+  wxString GetStringValue() const override { return m_chosen.Format(YearFirstDatePicker::kFormat); }
   wxSize GetAdjustedSize(int minWidth, int, int) override {
     const wxSize best = GetBestSize();
     return {std::max(best.x, minWidth), best.y};
@@ -49,15 +49,16 @@ class CalendarPopup : public wxCalendarCtrl, public wxComboPopup {
 
 }  // namespace
 
-CDatePicker::CDatePicker(wxWindow* parent, int id, const wxPoint& position, const wxSize& size)
+YearFirstDatePicker::YearFirstDatePicker(wxWindow* parent, int id, const wxPoint& position,
+                                         const wxSize& size)
     : wxComboCtrl(parent, id, wxDateTime::Today().Format(kFormat), position, size) {
   SetPopupControl(new CalendarPopup);
 }
 
-wxDateTime CDatePicker::Date() const {
+wxDateTime YearFirstDatePicker::Date() const {
   return ParseDate(GetValue());
 }
 
-void CDatePicker::SetDate(const wxDateTime& date) {
+void YearFirstDatePicker::SetDate(const wxDateTime& date) {
   SetValue(date.Format(kFormat));
 }

@@ -1,6 +1,6 @@
-#include "converter/NorvaneApp.h"
+#include "converter/CNorvaneApp.h"
 
-#include "converter/NorvaneDlg.h"
+#include "converter/CNorvaneDlg.h"
 #include "converter/StartFolder.h"
 
 int CNorvaneApp::OnRun() {

@@ -1,18 +1,19 @@
-#include "service/CPicture.h"
+#include "service/PictureControl.h"
 
 #include <wx/dcclient.h>
 
-CPicture::CPicture(wxWindow* parent, int id, const wxPoint& position, const wxSize& size)
+PictureControl::PictureControl(wxWindow* parent, int id, const wxPoint& position,
+                               const wxSize& size)
     : wxWindow(parent, id, position, size, wxBORDER_NONE) {
-  Bind(wxEVT_PAINT, &CPicture::OnPaint, this);
+  Bind(wxEVT_PAINT, &PictureControl::OnPaint, this);
 }
 
-void CPicture::SetPicture(const wxBitmap& picture) {
+void PictureControl::SetPicture(const wxBitmap& picture) {
   m_picture = picture;
   Refresh();
 }
 
-void CPicture::OnPaint(wxPaintEvent&) {
+void PictureControl::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   if (!m_picture.IsOk()) {
     return;

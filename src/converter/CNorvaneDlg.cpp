@@ -1,4 +1,4 @@
-#include "converter/NorvaneDlg.h"
+#include "converter/CNorvaneDlg.h"
 
 #include <wx/msgdlg.h>
 

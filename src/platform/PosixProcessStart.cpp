@@ -32,11 +32,11 @@ class ScopedThreadPriorityRaise {
       return;
     }
     m_original = current;
-    m_bRaised = setpriority(PRIO_PROCESS, 0, current - kRaisedPrioritySteps) == 0;
+    m_raised = setpriority(PRIO_PROCESS, 0, current - kRaisedPrioritySteps) == 0;
   }
   ~ScopedThreadPriorityRaise() {
     // Lowering one's own priority back is always permitted.
-    if (m_bRaised) {
+    if (m_raised) {
       setpriority(PRIO_PROCESS, 0, m_original);
     }
   }
@@ -45,7 +45,7 @@ class ScopedThreadPriorityRaise {
 
  private:
   int m_original = 0;
-  bool m_bRaised = false;
+  bool m_raised = false;
 };
 
 ProcessEnd EndFromWaitStatus(int status) {

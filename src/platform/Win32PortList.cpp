@@ -2,7 +2,7 @@
 #include <cwchar>
 
 #include "platform/PortList.h"
-#include "platform/RegistrySerialComm.h"
+#include "platform/Win32RegistrySerialComm.h"
 #include "platform/Win32Text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/PseudoTerminal.h"
+#include "platform/PosixPseudoTerminal.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

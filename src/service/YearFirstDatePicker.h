@@ -8,12 +8,12 @@
 // date as yyyy/MM/dd, the form of the schedule list and of the strip's clock texts, whatever
 // date form the desktop's locale prefers, with a month calendar that drops down from its
 // button. A text that is no date is left for its user's own check to refuse.
-class CDatePicker : public wxComboCtrl {
+class YearFirstDatePicker : public wxComboCtrl {
  public:
   static constexpr const char* kFormat = "%Y/%m/%d";
 
   // Starts on today's date.
-  CDatePicker(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
+  YearFirstDatePicker(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
 
   // The date the edit holds; invalid when its text is no date.
   wxDateTime Date() const;

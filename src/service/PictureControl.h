@@ -4,9 +4,9 @@
 #include <wx/window.h>
 
 // A picture control: shows one bitmap centred in its rectangle, on the parent's background.
-class CPicture : public wxWindow {
+class PictureControl : public wxWindow {
  public:
-  CPicture(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
+  PictureControl(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
 
   void SetPicture(const wxBitmap& picture);
   const wxBitmap& Picture() const { return m_picture; }

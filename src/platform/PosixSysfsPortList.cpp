@@ -1,4 +1,4 @@
-#include "platform/SysfsPortList.h"
+#include "platform/PosixSysfsPortList.h"
 #include "platform/PortList.h"
 
 #include <algorithm>

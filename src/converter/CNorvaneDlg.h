@@ -15,7 +15,7 @@
 
 // The converter window: source, destination and bit rate, CONVERT, STOP and QUIT, and a log
 // view, progress bar and status line that follow the running job. It runs on three one-shot
-// timers: 0 the form check, 1 and 2 the job's log (CLogFollower). Escape never closes it;
+// timers: 0 the form check, 1 and 2 the job's log (LogFollower). Escape never closes it;
 // closing it while a job runs asks first, and stops the job when the user agrees.
 class CNorvaneDlg : public wxDialog, private JobHost {
  public:
@@ -44,7 +44,7 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   void OnStop(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
-  // Stops the running job, if any (CLogFollower::Stop).
+  // Stops the running job, if any (LogFollower::Stop).
   void StopJob();
   void OnBrowseSource(wxCommandEvent& event);
   void OnBrowseDestination(wxCommandEvent& event);
@@ -68,7 +68,7 @@ class CNorvaneDlg : public wxDialog, private JobHost {
   PathChooser m_choosePath;
   NorvaneControls m_controls;
   std::array<wxTimer, 3> m_timers;
-  CLogFollower m_follower;
+  LogFollower m_follower;
 
   wxDECLARE_EVENT_TABLE();
 };

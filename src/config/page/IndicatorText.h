@@ -6,10 +6,10 @@
 // A text of the page that is enabled to light and disabled to dim. A colour given to a text
 // is drawn whether it is enabled or not, so the lit colour is worn only while lit and the
 // dimmed look is left to the desktop.
-class CIndicator : public wxStaticText {
+class IndicatorText : public wxStaticText {
  public:
-  CIndicator(wxWindow* parent, int id, const wxString& caption, const wxPoint& position,
-             const wxSize& size);
+  IndicatorText(wxWindow* parent, int id, const wxString& caption, const wxPoint& position,
+                const wxSize& size);
 
   // The colour of the lit text; without one it keeps the desktop's text colour.
   void SetLitColour(const wxColour& colour);
