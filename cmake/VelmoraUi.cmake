@@ -11,10 +11,10 @@ add_library(velmora_ui STATIC
   ${CMAKE_SOURCE_DIR}/src/app/WindowPicture.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowTransferHost.cpp
   ${CMAKE_SOURCE_DIR}/src/service/YearFirstDatePicker.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/IndicatorText.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/CSetting.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/CSettingControls.cpp
-  ${CMAKE_SOURCE_DIR}/src/config/page/DrawnScrollBars.cpp
+  ${CMAKE_SOURCE_DIR}/src/page/IndicatorText.cpp
+  ${CMAKE_SOURCE_DIR}/src/page/CSetting.cpp
+  ${CMAKE_SOURCE_DIR}/src/page/CSettingControls.cpp
+  ${CMAKE_SOURCE_DIR}/src/page/DrawnScrollBars.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/service/PictureControl.cpp
   ${CMAKE_SOURCE_DIR}/src/service/CRTC.cpp

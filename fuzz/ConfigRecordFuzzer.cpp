@@ -8,7 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "ModelCodes.h"
-#include "config/record/ConfigRecord.h"
+#include "record/ConfigRecord.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "config/record/DeviceText.h"
 #include "link/BoxCommands.h"
 #include "platform/Utf16.h"
+#include "record/DeviceText.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "config/record/ConfigExchange.h"
-#include "config/record/DeviceConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
 #include "link/ModelTable.h"
+#include "record/ConfigExchange.h"
+#include "record/DeviceConfig.h"
 #include "support/ScriptedLink.h"
 
 namespace {

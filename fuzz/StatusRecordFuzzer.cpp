@@ -6,8 +6,8 @@
 
 #include "FuzzCheck.h"
 #include "ModelCodes.h"
-#include "config/record/StatusRecord.h"
 #include "link/ModelTable.h"
+#include "record/StatusRecord.h"
 #include "support/RecordingStatusStrip.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "app/ProgramIcon.h"
 #include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
-#include "config/page/CSetting.h"
 #include "lang/Labels.h"
+#include "page/CSetting.h"
 #include "service/CInfo.h"
 #include "service/DialogUnits.h"
 

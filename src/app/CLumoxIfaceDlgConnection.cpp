@@ -2,12 +2,12 @@
 // watch while one is.
 #include "app/CLumoxIfaceDlg.h"
 
-#include "config/page/CSetting.h"
-#include "config/page/PageExchange.h"
 #include "lang/AddedTexts.h"
 #include "lang/Labels.h"
 #include "lang/Placeholder.h"
 #include "link/ModelTable.h"
+#include "page/CSetting.h"
+#include "page/PageExchange.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/FirmwareUpgrade.h"

@@ -7,7 +7,7 @@
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WaitingHelp.h"
 #include "app/WindowTitle.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 #include "service/CInfo.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "app/CLumoxIfaceApp.h"
 #include "app/LaunchOptions.h"
 #include "app/StartupValues.h"
-#include "config/page/DrawnScrollBars.h"
 #include "link/ProgramVersion.h"
+#include "page/DrawnScrollBars.h"
 
 // The options and the start folder are settled before the toolkit starts, so a wrong option or
 // a folder that cannot be made is reported without a display.

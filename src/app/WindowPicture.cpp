@@ -6,7 +6,7 @@
 #include <wx/image.h>
 
 #include "app/CLumoxIfaceDlg.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 
 namespace {
 

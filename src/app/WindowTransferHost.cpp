@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "config/page/PageExchange.h"
 #include "lang/AddedTexts.h"
 #include "link/Notices.h"
+#include "page/PageExchange.h"
 
 WindowTransferHost::WindowTransferHost(Notices& notices, int languageIndex)
     : m_notices(notices), m_language(languageIndex) {}

@@ -1,8 +1,8 @@
 #include "cli/BoxConfigEdit.h"
 
-#include "config/record/ConfigExchange.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/WriteCorrections.h"
+#include "record/ConfigExchange.h"
+#include "record/ConfigRecord.h"
+#include "record/WriteCorrections.h"
 
 bool ReadBoxConfig(CliContext& context, std::vector<uint8_t>& record, DeviceConfig& config) {
   return ReadConfigRecord(context.link, record) &&

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CliContext.h"
-#include "config/record/DeviceConfig.h"
+#include "record/DeviceConfig.h"
 
 // What the box's configuration commands hold in common: the read, the write with its
 // read-back, and a change made as the page makes one.

@@ -6,11 +6,11 @@
 #include "cli/CliOutput.h"
 #include "cli/ConfigCommands.h"
 #include "cli/PlanReport.h"
-#include "config/page/ConfigFileCheck.h"
-#include "config/record/ConfigRecord.h"
 #include "lang/AddedTexts.h"
 #include "link/ModelTable.h"
+#include "page/ConfigFileCheck.h"
 #include "plan/PlanTexts.h"
+#include "record/ConfigRecord.h"
 
 namespace {
 

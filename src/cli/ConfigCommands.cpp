@@ -7,15 +7,15 @@
 #include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
 #include "cli/PlanReport.h"
-#include "config/page/ConfigFileCheck.h"
-#include "config/page/FieldCatalogue.h"
-#include "config/page/FieldWords.h"
-#include "config/record/ConfigFields.h"
-#include "config/record/ConfigFileName.h"
-#include "config/record/WriteCorrections.h"
 #include "lang/AddedTexts.h"
+#include "page/ConfigFileCheck.h"
+#include "page/FieldCatalogue.h"
+#include "page/FieldWords.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
+#include "record/ConfigFields.h"
+#include "record/ConfigFileName.h"
+#include "record/WriteCorrections.h"
 
 // The record buffer of a file holds kMaxConfigFileBytes.
 int ReadConfigFile(const std::string& path, std::vector<uint8_t>& bytes) {

@@ -5,15 +5,15 @@
 #include "cli/BoxConfigEdit.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigOutput.h"
-#include "config/page/ConfigFileCheck.h"
-#include "config/page/SettingsSession.h"
-#include "config/record/ConfigDiff.h"
-#include "config/record/ConfigExchange.h"
-#include "config/record/ConfigRecord.h"
 #include "lang/AddedTexts.h"
 #include "link/ModelTable.h"
+#include "page/ConfigFileCheck.h"
+#include "page/SettingsSession.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
+#include "record/ConfigDiff.h"
+#include "record/ConfigExchange.h"
+#include "record/ConfigRecord.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliOutput.h"
-#include "config/page/FieldCatalogue.h"
-#include "config/page/FieldWords.h"
 #include "link/ModelTable.h"
+#include "page/FieldCatalogue.h"
+#include "page/FieldWords.h"
 
 namespace {
 

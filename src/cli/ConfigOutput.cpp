@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "cli/CliOutput.h"
-#include "config/page/FieldWords.h"
+#include "page/FieldWords.h"
 
 FieldPrinter::FieldPrinter(uint8_t modelCode, bool raw)
     : m_catalogue(raw ? std::vector<CatalogueField>{} : FieldCatalogueOf(modelCode)), m_raw(raw) {}

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/page/FieldCatalogue.h"
-#include "config/record/ConfigFields.h"
-#include "config/record/DeviceConfig.h"
+#include "page/FieldCatalogue.h"
+#include "record/ConfigFields.h"
+#include "record/DeviceConfig.h"
 
 // How a model's field values are printed: in the settings page's words ("8 Mhz",
 // "2026/12/18", "on"), or with raw the record's numbers as they are. In JSON a field in words

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "config/page/FieldCatalogue.h"
-#include "config/page/FieldWords.h"
 #include "link/ModelTable.h"
+#include "page/FieldCatalogue.h"
+#include "page/FieldWords.h"
 
 namespace {
 

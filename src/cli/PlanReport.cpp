@@ -1,10 +1,10 @@
 #include "cli/PlanReport.h"
 
 #include "cli/CliContext.h"
-#include "config/record/WriteCorrections.h"
 #include "lang/AddedTexts.h"
 #include "plan/ChannelCapacity.h"
 #include "plan/PlanTexts.h"
+#include "record/WriteCorrections.h"
 
 namespace {
 

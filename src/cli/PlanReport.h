@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/CliContext.h"
-#include "config/record/DeviceConfig.h"
 #include "plan/RecordChecks.h"
+#include "record/DeviceConfig.h"
 
 // The signal plan as the command line prints it, in English.
 

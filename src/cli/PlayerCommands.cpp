@@ -6,9 +6,9 @@
 
 #include "cli/BoxConfigEdit.h"
 #include "cli/BoxStatusQuery.h"
-#include "config/record/WriteCorrections.h"
 #include "link/CommandCodes.h"
 #include "link/ModelTable.h"
+#include "record/WriteCorrections.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "config/record/DeviceConfig.h"
+#include "record/DeviceConfig.h"
 
 // The useful bit rate a channel carries, in bits per second, from the record's list indexes
 // (Bandwidth 0 6, 1 7, 2 8 MHz; Constellation 0 QPSK, 1 QAM16, 2 QAM64; CodeRate 0 1/2 .. 4

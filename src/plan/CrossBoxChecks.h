@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "config/record/DeviceConfig.h"
 #include "plan/RecordChecks.h"
+#include "record/DeviceConfig.h"
 
 // The checks of a headend's boxes together: their RF outputs share the air or the cable, and
 // their services share the receivers' channel lists.

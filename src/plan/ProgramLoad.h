@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/record/DeviceConfig.h"
+#include "record/DeviceConfig.h"
 
 // What a program needs of the channel, in bits per second: its video and audio bit rates and
 // what the box's multiplexer adds around them.

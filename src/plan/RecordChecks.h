@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/record/DeviceConfig.h"
 #include "plan/ChannelNumbers.h"
+#include "record/DeviceConfig.h"
 
 // The signal plan of one box's record: what its channel carries, what its programs need, the
 // channel it sits on, and what is wrong with it.

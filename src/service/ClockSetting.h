@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/record/StatusRecord.h"
+#include "record/StatusRecord.h"
 #include "service/PcClock.h"
 
 class CXmit;

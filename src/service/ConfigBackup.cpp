@@ -4,12 +4,12 @@
 #include <system_error>
 #include <vector>
 
-#include "config/record/ConfigExchange.h"
-#include "config/record/ConfigFileName.h"
-#include "config/record/DeviceConfig.h"
 #include "lang/AddedTexts.h"
 #include "platform/Utf8Path.h"
 #include "platform/WholeFile.h"
+#include "record/ConfigExchange.h"
+#include "record/ConfigFileName.h"
+#include "record/DeviceConfig.h"
 
 namespace {
 

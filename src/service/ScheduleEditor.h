@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/record/DeviceConfig.h"
+#include "record/DeviceConfig.h"
 
 // The play/record schedule's rules without a window: which new entries are taken, where
 // they go, how rows are removed and how an entry is shown. The settings page and the

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/ModelTable.h"
 #include "link/Notices.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

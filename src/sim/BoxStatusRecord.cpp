@@ -1,7 +1,7 @@
 #include "sim/BoxStatusRecord.h"
 
-#include "config/record/DeviceText.h"
 #include "link/ModelTable.h"
+#include "record/DeviceText.h"
 
 std::vector<uint8_t> BuildStatusRecord(uint8_t modelCode, const SimStatus& status,
                                        const std::tm& clock) {

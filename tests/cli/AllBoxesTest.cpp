@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "CliPrograms.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "support/ImageFile.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "CliPrograms.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "CliPrograms.h"
-#include "config/page/FieldCatalogue.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
 #include "link/ModelTable.h"
+#include "page/FieldCatalogue.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CliPrograms.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "support/TempFolder.h"
 #include "support/Transcript.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PageOnSim.h"
-#include "config/page/PageControlIds.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "page/PageControlIds.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

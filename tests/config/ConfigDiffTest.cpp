@@ -1,10 +1,10 @@
-#include "config/record/ConfigDiff.h"
+#include "record/ConfigDiff.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "config/record/FactoryConfig.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/record/ConfigFields.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigFields.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

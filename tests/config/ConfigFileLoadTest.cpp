@@ -6,8 +6,8 @@
 #include <map>
 
 #include "PageOnSim.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #ifndef _WIN32
 #include "support/SpecialFiles.h"
 #endif

@@ -1,4 +1,4 @@
-#include "config/record/ConfigFileName.h"
+#include "record/ConfigFileName.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/HexFixture.h"
-#include "config/record/ConfigRecord.h"
+#include "record/ConfigRecord.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/HexBytes.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/WriteCorrections.h"
+#include "record/ConfigRecord.h"
+#include "record/WriteCorrections.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/record/ConfigFields.h"
-#include "config/record/ConfigRecord.h"
+#include "record/ConfigFields.h"
+#include "record/ConfigRecord.h"
 
 namespace {
 

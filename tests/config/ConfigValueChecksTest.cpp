@@ -1,4 +1,4 @@
-#include "config/page/ConfigValueChecks.h"
+#include "page/ConfigValueChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/record/ConfigFields.h"
-#include "config/record/FactoryConfig.h"
 #include "link/ModelTable.h"
+#include "record/ConfigFields.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

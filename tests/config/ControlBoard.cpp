@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/page/PageLayout.h"
+#include "page/PageLayout.h"
 
 // A list holds the items of its layout entry until it is given others.
 size_t ControlBoard::ItemCount(int id) const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/page/PageWindow.h"
+#include "page/PageWindow.h"
 
 // The page's controls held in memory, by id, as the rules leave them. Every control starts
 // enabled and shown, with no text, no selection and no check.

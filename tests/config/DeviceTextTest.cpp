@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/HexBytes.h"
-#include "config/record/DeviceText.h"
-#include "config/record/HexByte.h"
+#include "record/DeviceText.h"
+#include "record/HexByte.h"
 
 namespace {
 

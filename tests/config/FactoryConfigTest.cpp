@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
 #include "link/ModelTable.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "config/page/FieldCatalogue.h"
+#include "page/FieldCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <map>
 #include <set>
 
-#include "config/page/ConfigValueChecks.h"
-#include "config/page/FieldDescriptors.h"
-#include "config/page/PageControlIds.h"
-#include "config/page/PageLayout.h"
-#include "config/record/ConfigFields.h"
-#include "config/record/FactoryConfig.h"
-#include "config/record/RecordLayouts.h"
 #include "link/ModelTable.h"
+#include "page/ConfigValueChecks.h"
+#include "page/FieldDescriptors.h"
+#include "page/PageControlIds.h"
+#include "page/PageLayout.h"
+#include "record/ConfigFields.h"
+#include "record/FactoryConfig.h"
+#include "record/RecordLayouts.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "config/page/FieldDescriptors.h"
+#include "page/FieldDescriptors.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "config/page/PageLayout.h"
-#include "config/record/ConfigFields.h"
+#include "page/PageLayout.h"
+#include "record/ConfigFields.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "config/page/FieldWords.h"
+#include "page/FieldWords.h"
 
 #include <gtest/gtest.h>
 
-#include "config/record/ConfigFields.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigFields.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "config/page/PageEnabling.h"
+#include "page/PageEnabling.h"
 
 #include <gtest/gtest.h>
 

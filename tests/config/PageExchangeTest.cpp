@@ -1,9 +1,9 @@
-#include "config/page/PageExchange.h"
+#include "page/PageExchange.h"
 
 #include <gtest/gtest.h>
 
 #include "ControlBoard.h"
-#include "config/record/FactoryConfig.h"
+#include "record/FactoryConfig.h"
 #include "support/RecordingStatusStrip.h"
 
 namespace {

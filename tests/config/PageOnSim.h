@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ControlBoard.h"
-#include "config/page/SettingsSession.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/SettingsSession.h"
 #include "support/FakeClock.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"

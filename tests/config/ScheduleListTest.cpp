@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ControlBoard.h"
-#include "config/page/SettingsSession.h"
-#include "config/record/ConfigExchange.h"
-#include "config/record/ConfigRecord.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/SettingsSession.h"
+#include "record/ConfigExchange.h"
+#include "record/ConfigRecord.h"
 #include "support/FakeClock.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"

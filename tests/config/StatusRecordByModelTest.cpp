@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/HexBytes.h"
-#include "config/record/StatusRecord.h"
+#include "record/StatusRecord.h"
 #include "support/RecordingStatusStrip.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "config/HexBytes.h"
-#include "config/record/StatusRecord.h"
+#include "record/StatusRecord.h"
 #include "support/RecordingStatusStrip.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/record/ConfigRecord.h"
-#include "config/record/WriteCorrections.h"
+#include "record/ConfigRecord.h"
+#include "record/WriteCorrections.h"
 
 namespace {
 

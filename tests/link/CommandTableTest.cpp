@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "config/record/ConfigExchange.h"
 #include "link/BoxCommands.h"
 #include "link/Identify.h"
+#include "record/ConfigExchange.h"
 #include "support/Hex.h"
 #include "support/ScriptedLink.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "config/record/FactoryConfig.h"
 #include "link/ModelTable.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

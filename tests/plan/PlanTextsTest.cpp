@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/record/FactoryConfig.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "config/record/FactoryConfig.h"
 #include "plan/PlanTexts.h"
 #include "plan/ProgramLoad.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

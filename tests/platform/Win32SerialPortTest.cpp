@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "config/record/ConfigExchange.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
 #include "platform/Win32LineSettings.h"
+#include "record/ConfigExchange.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoxOnLine.h"
-#include "config/record/ConfigRecord.h"
+#include "record/ConfigRecord.h"
 #include "service/ConfigBackup.h"
 #include "service/FirmwareReload.h"
 

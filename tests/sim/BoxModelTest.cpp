@@ -5,12 +5,12 @@
 #include <cstring>
 #include <fstream>
 
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
-#include "config/record/StatusRecord.h"
 #include "link/BoxCommands.h"
 #include "link/CommandCodes.h"
 #include "link/Identify.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
+#include "record/StatusRecord.h"
 #include "support/Hex.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/SimPort.h"

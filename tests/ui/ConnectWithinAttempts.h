@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CLumoxIfaceDlg.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 
 // A reply later than the link's time-out fails the attempt, and the window tries again a
 // second later; a first configuration read that came too late is retried quietly on every

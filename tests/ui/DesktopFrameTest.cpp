@@ -11,7 +11,7 @@
 
 #include "ConnectWithinAttempts.h"
 #include "app/CLumoxIfaceDlg.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/CLumoxIfaceDlg.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"
 

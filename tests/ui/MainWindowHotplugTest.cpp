@@ -10,7 +10,7 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/PortSearch.h"
-#include "config/page/CSetting.h"
+#include "page/CSetting.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

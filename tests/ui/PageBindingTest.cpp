@@ -9,7 +9,7 @@
 #include <string>
 
 #include "PageOnBox.h"
-#include "config/record/DeviceConfig.h"
+#include "record/DeviceConfig.h"
 
 namespace {
 

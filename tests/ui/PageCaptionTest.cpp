@@ -4,10 +4,10 @@
 #include <wx/control.h>
 #include <wx/frame.h>
 
-#include "config/page/CSetting.h"
 #include "lang/Labels.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/CSetting.h"
 #include "service/DialogUnits.h"
 #include "support/RecordingStatusStrip.h"
 

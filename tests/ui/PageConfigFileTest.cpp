@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "PageOnBox.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 
 namespace {
 

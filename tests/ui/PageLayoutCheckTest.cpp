@@ -4,10 +4,10 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
-#include "config/page/CSetting.h"
-#include "config/page/PageLayout.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/CSetting.h"
+#include "page/PageLayout.h"
 #include "service/DialogUnits.h"
 #include "support/RecordingStatusStrip.h"
 

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "config/page/CSetting.h"
 #include "lang/Labels.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/CSetting.h"
 #include "service/DialogUnits.h"
 #include "support/RecordingStatusStrip.h"
 

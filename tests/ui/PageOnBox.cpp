@@ -5,7 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "config/record/ConfigRecord.h"
+#include "record/ConfigRecord.h"
 #include "service/DialogUnits.h"
 #include "support/Transcript.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "config/page/CSetting.h"
-#include "config/record/DeviceConfig.h"
 #include "link/CXmit.h"
 #include "link/Identify.h"
+#include "page/CSetting.h"
+#include "record/DeviceConfig.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"
 #include "support/TempFolder.h"

@@ -10,10 +10,10 @@
 
 #include "PageOnBox.h"
 #include "ScreenPicture.h"
-#include "config/page/PageControlIds.h"
-#include "config/page/PageLayout.h"
-#include "config/record/FactoryConfig.h"
+#include "page/PageControlIds.h"
+#include "page/PageLayout.h"
 #include "plan/PlanTexts.h"
+#include "record/FactoryConfig.h"
 #include "service/DialogUnits.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "PageOnBox.h"
-#include "config/page/PageControlIds.h"
+#include "page/PageControlIds.h"
 
 namespace {
 

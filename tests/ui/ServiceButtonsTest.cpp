@@ -9,7 +9,7 @@
 #include "ModalDriver.h"
 #include "PageOnBox.h"
 #include "app/WindowPicture.h"
-#include "config/page/PageControlIds.h"
+#include "page/PageControlIds.h"
 #include "service/CRTC.h"
 #include "service/FirmwareReload.h"
 #include "service/YearFirstDatePicker.h"

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "config/page/CSetting.h"
-#include "config/page/PageControlIds.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
-#include "config/record/WriteCorrections.h"
 #include "link/Identify.h"
+#include "page/CSetting.h"
+#include "page/PageControlIds.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
+#include "record/WriteCorrections.h"
 #include "service/DialogUnits.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

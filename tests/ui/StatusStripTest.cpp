@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/ProgramIcon.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
 #include "link/CXmit.h"
 #include "link/CommandCodes.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 

@@ -12,8 +12,8 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/WindowTransferHost.h"
-#include "config/page/CSetting.h"
 #include "link/CommandCodes.h"
+#include "page/CSetting.h"
 #include "service/CInfo.h"
 #include "service/FirmwareReload.h"
 #include "service/Md5.h"

@@ -10,9 +10,9 @@
 
 #include "app/CLumoxIfaceDlg.h"
 #include "app/StartupValues.h"
-#include "config/page/CSetting.h"
-#include "config/record/ConfigRecord.h"
-#include "config/record/FactoryConfig.h"
+#include "page/CSetting.h"
+#include "record/ConfigRecord.h"
+#include "record/FactoryConfig.h"
 #include "service/CInfo.h"
 #include "sim/BackgroundBox.h"
 #include "support/RecordingStatusStrip.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "config/page/DrawnScrollBars.h"
+#include "page/DrawnScrollBars.h"
 #include "support/RaisedPriority.h"
 
 namespace {
