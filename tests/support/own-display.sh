@@ -11,7 +11,18 @@ dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
   3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# The server forgets a request to end that comes after it gave its number but before it serves
+# (it clears the request as it starts serving), and a short test can end in that moment: the
+# request is made again, then the server is killed, so the test never waits on it for ever.
+stop_server() {
+  kill "$xvfb" 2>/dev/null || true
+  (sleep 1 && kill "$xvfb" && sleep 2 && kill -9 "$xvfb") >/dev/null 2>&1 &
+  reminder=$!
+  wait "$xvfb" 2>/dev/null || true
+  kill "$reminder" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap stop_server EXIT
 trap 'exit 1' INT TERM
 until [ -s "$dir/display" ]; do
   if ! kill -0 "$xvfb" 2>/dev/null; then
