@@ -41,13 +41,7 @@ upstream() { echo "$1" | sed 's/^[0-9]*://; s/[-+~].*//'; }
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
 prefix="$cache/ffmpeg-$(upstream "$ffmpeg_version")-x264-$(upstream "$x264_version")-mingw-$key"
 # One build at a time: the Windows packaging, waiting for it, finds it complete.
-mkdir -p "$cache"
-exec 8>"$cache/ffmpeg-build.lock"
-flock 8
-if [ -f "$prefix/complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+cached_build ffmpeg-build "$prefix"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

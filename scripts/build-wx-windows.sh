@@ -27,13 +27,7 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
 prefix="$cache/wx-${version%%+*}-mingw-$key"
 # One build at a time: a second caller (the tests, while scripts/test.sh builds the toolkit in
 # the background) waits for the first and then finds the toolkit complete.
-mkdir -p "$cache"
-exec 8>"$cache/wx-build.lock"
-flock 8
-if [ -f "$prefix/complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+cached_build wx-build "$prefix"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -31,3 +31,17 @@ debian_version() {
   [ -n "$debian_found" ] || { echo "$(basename "$0"): no version of $1 known" >&2; return 1; }
   echo "$debian_found"
 }
+
+# cached_build LOCK PREFIX: one build into the cache at a time. Waits for the lock LOCK.lock
+# beside PREFIX, held until the calling script ends, so a second caller waits for the first;
+# when PREFIX is complete already, prints it and ends the calling script.
+cached_build() {
+  cached_folder=$(dirname "$2")
+  mkdir -p "$cached_folder"
+  exec 8>"$cached_folder/$1.lock"
+  flock 8
+  if [ -f "$2/complete" ]; then
+    echo "$2"
+    exit 0
+  fi
+}
