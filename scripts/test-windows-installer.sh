@@ -137,14 +137,21 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
 key="HKLM\\$uninstall_key"
 # Prints the value NAME of the registry key KEY, as a 64-bit program sees it: registry_value
 # KEY NAME ("" for the key's default value).
+# wine's reg now and then answers a query of a value that is there with nothing and a failure
+# (seen once in a whole run), so a failed query is asked twice more before it counts.
 registry_value() {
-  if [ -z "$2" ]; then
-    wine reg query "$1" /ve /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
-      sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
-  else
-    wine reg query "$1" /v "$2" /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
-      sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-  fi
+  for attempt in 1 2 3; do
+    if [ -z "$2" ]; then
+      answer=$(wine reg query "$1" /ve /reg:64 </dev/null 2>/dev/null) &&
+        printf '%s\n' "$answer" | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p' &&
+        return 0
+    else
+      answer=$(wine reg query "$1" /v "$2" /reg:64 </dev/null 2>/dev/null) &&
+        printf '%s\n' "$answer" | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p" &&
+        return 0
+    fi
+    [ "$attempt" -eq 3 ] || sleep 0.5
+  done
 }
 # Whether a registry key or one of its values exists: registry_has KEY [NAME].
 registry_has() {
